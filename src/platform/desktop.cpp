@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/assembly.h"
 #include "platform/audio_output.h"
-#include "platform/data_folder.h"
 #include "platform/desktop_window.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
@@ -30,6 +30,7 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
   platform.audio = OpenAudioOutput();
   platform.haptics = OpenRumbleHaptics();
   platform.device = OpenDesktopDevice();
+  OpenServices(platform, options.allowNetwork);
   return platform;
 }
 

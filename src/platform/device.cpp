@@ -79,12 +79,8 @@ class DesktopDevice final : public Device {
 }  // namespace
 
 bool FixedDevice::RequestAdvertisingId(AdvertisingIdCallback done) {
-  if (advertisingId) answers_.push_back([done = std::move(done), id = *advertisingId] { done(id); });
+  if (advertisingId) answers_.Add([done = std::move(done), id = *advertisingId] { done(id); });
   return advertisingId.has_value();
-}
-
-void FixedDevice::Poll() {
-  for (const auto& answer : std::exchange(answers_, {})) answer();
 }
 
 std::unique_ptr<Device> OpenDesktopDevice() {

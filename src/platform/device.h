@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pending_answers.h"
+
 namespace edgewise::platform {
 
 enum class SystemKind { Desktop, Android, Ios };
@@ -53,7 +55,7 @@ class FixedDevice final : public Device {
   Reachability NetworkReachability() const override { return reachability; }
   bool RequestAdvertisingId(AdvertisingIdCallback done) override;
   void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
-  void Poll() override;
+  void Poll() override { answers_.Deliver(); }
 
   DeviceFacts facts;
   Reachability reachability = Reachability::NotReachable;
@@ -61,7 +63,7 @@ class FixedDevice final : public Device {
   std::vector<std::string> openedLinks;
 
  private:
-  std::vector<std::function<void()>> answers_;
+  PendingAnswers answers_;
 };
 
 std::unique_ptr<Device> OpenDesktopDevice();

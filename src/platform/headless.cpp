@@ -1,7 +1,7 @@
 #include "platform/headless.h"
 
+#include "platform/assembly.h"
 #include "platform/audio_output.h"
-#include "platform/data_folder.h"
 
 namespace edgewise::platform {
 
@@ -13,6 +13,7 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
   platform.audio = std::make_unique<SilentAudio>();
   platform.haptics = std::make_unique<HapticsRecorder>();
   platform.device = std::make_unique<FixedDevice>();
+  OpenServices(platform, options.allowNetwork);
   return platform;
 }
 

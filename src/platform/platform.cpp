@@ -1,11 +1,16 @@
 #include "platform/platform.h"
 
+#include "platform/ads.h"
+#include "platform/analytics.h"
 #include "platform/audio_output.h"
 #include "platform/clock.h"
+#include "platform/cloud.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/haptics.h"
+#include "platform/network.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/save_store.h"
 #include "platform/window.h"
@@ -27,6 +32,12 @@ Platform& Platform::operator=(Platform&& other) noexcept {
 
 void Platform::Poll() {
   if (device) device->Poll();
+  if (network) network->Poll();
+  if (ads) ads->Poll();
+  for (const auto* sink : {&gameAnalytics, &socialAnalytics, &cloudAnalytics, &attribution}) {
+    if (*sink) (*sink)->Poll();
+  }
+  if (cloud) cloud->Poll();
 }
 
 }  // namespace edgewise::platform

@@ -4,12 +4,17 @@
 
 namespace edgewise::platform {
 
+class Ads;
+class AnalyticsSink;
 class AudioOutput;
 class Clock;
+class Cloud;
 class Device;
 class Files;
 class FolderLock;
 class Haptics;
+class Network;
+class Notifications;
 class Preferences;
 class SaveStore;
 class Window;
@@ -23,7 +28,8 @@ struct Platform {
   ~Platform();
 
   /// Delivers whatever has been answered since the last call. Call it once a frame: every callback of
-  /// the platform runs inside it, on the caller's thread.
+  /// the platform runs inside it, on the caller's thread. A request cannot be withdrawn, so a callback
+  /// must check that whatever it touches is still there.
   void Poll();
 
   std::unique_ptr<FolderLock> lock;
@@ -35,6 +41,14 @@ struct Platform {
   std::unique_ptr<SaveStore> saves;
   std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Device> device;
+  std::unique_ptr<Network> network;
+  std::unique_ptr<Ads> ads;
+  std::unique_ptr<AnalyticsSink> gameAnalytics;
+  std::unique_ptr<AnalyticsSink> socialAnalytics;
+  std::unique_ptr<AnalyticsSink> cloudAnalytics;
+  std::unique_ptr<AnalyticsSink> attribution;
+  std::unique_ptr<Cloud> cloud;
+  std::unique_ptr<Notifications> notifications;
 };
 
 }  // namespace edgewise::platform
