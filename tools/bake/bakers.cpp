@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/sound/sound.h"
 #include "bake/svg.h"
 
 namespace edgewise::bake {
@@ -14,6 +15,7 @@ std::string Copy(Job& job) {
 // The first match wins.
 constexpr Baker kBakers[] = {
     {".inc.json", "", nullptr},
+    {".sound.json", ".wav", BakeSound},
     {".svg", ".png", BakeSvg},
     {"", "", Copy},
 };
