@@ -105,7 +105,8 @@ void Engine::Quit() {
 void Engine::AddFault(std::string_view message) {
   ++faultCount_;
   // A fault in an update comes again every frame; once is enough to read.
-  if (message != lastFault_) log::Always(log::Level::Error, fmt::format("fault in frame {}: {}", Time::Frame(), message));
+  if (message != lastFault_)
+    log::Always(log::Level::Error, fmt::format("fault in frame {}: {}", Time::Frame(), message));
   lastFault_ = message;
 }
 

@@ -61,7 +61,8 @@ class Engine : public Tracked {
   static T& Local() {
     static const std::size_t index = NextLocalIndex();
     Engine& engine = Current();
-    if (!engine.locals_[index]) engine.AddLocal(index, new T, [](void* local) { delete static_cast<T*>(local); });
+    if (!engine.locals_[index])
+      engine.AddLocal(index, new T, [](void* local) { delete static_cast<T*>(local); });
     return *static_cast<T*>(engine.locals_[index]);
   }
 

@@ -55,9 +55,9 @@ Vec3 ToEuler(Quat rotation) {
   const float level = std::hypot(m[2].x, m[2].z);
   // Looking straight up or down, y and z turn about one axis: y takes the whole turn.
   const bool isVertical = level < 1e-3f;
-  const Vec3 degrees = glm::degrees(Vec3(std::atan2(-m[2].y, level),
-                                         isVertical ? std::atan2(-m[0].z, m[0].x) : std::atan2(m[2].x, m[2].z),
-                                         isVertical ? 0 : std::atan2(m[0].y, m[1].y)));
+  const Vec3 degrees = glm::degrees(
+      Vec3(std::atan2(-m[2].y, level), isVertical ? std::atan2(-m[0].z, m[0].x) : std::atan2(m[2].x, m[2].z),
+           isVertical ? 0 : std::atan2(m[0].y, m[1].y)));
   return {Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360)};
 }
 
@@ -65,7 +65,8 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   const Vec3 z = Normalized(forward);
   if (z == Vec3(0)) return kNoRotation;
   Vec3 x = Normalized(glm::cross(up, z));
-  if (x == Vec3(0)) x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? -kForward * glm::sign(z.y + kTiny) : kUp, z));
+  if (x == Vec3(0))
+    x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? -kForward * glm::sign(z.y + kTiny) : kUp, z));
   return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 

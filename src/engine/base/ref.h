@@ -68,8 +68,7 @@ class Ref : public AnyRef {
   Ref(T* object) : AnyRef(object) {}
   Ref(T& object) : AnyRef(&object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : AnyRef(other) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : AnyRef(other) {}
 
   /// The object, or null. Good until the end of the frame.
   T* Get() const { return static_cast<T*>(Target()); }

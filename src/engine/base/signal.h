@@ -22,7 +22,7 @@ class Signal {
 
   void Add(Owner owner, Handler handler) { Edit().push_back({owner, std::move(handler)}); }
   template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Add(T* owner, Method method) {
     Add(owner, [owner, method](Args... args) { (owner->*method)(args...); });
   }

@@ -86,7 +86,8 @@ std::int64_t ContentNode::AsInteger(std::int64_t min, std::int64_t max) const {
   if (!json_->is_number_integer()) Expected("a whole number");
   const auto value = json_->get<std::int64_t>();
   const bool hasWrapped = json_->is_number_unsigned() && value < 0;
-  if (hasWrapped || value < min || value > max) Expected(fmt::format("a whole number from {} to {}", min, max));
+  if (hasWrapped || value < min || value > max)
+    Expected(fmt::format("a whole number from {} to {}", min, max));
   return value;
 }
 

@@ -79,7 +79,8 @@ class ContentNode {
 class Document {
  public:
   /// Throws ContentError when `text` is not JSON.
-  static Document Parse(std::string name, std::string_view text, UnknownKeys unknownKeys = UnknownKeys::Reject);
+  static Document Parse(std::string name, std::string_view text,
+                        UnknownKeys unknownKeys = UnknownKeys::Reject);
   Document(std::string name, Json json, UnknownKeys unknownKeys = UnknownKeys::Reject);
 
   ContentNode Root() const { return {*this, *json_}; }

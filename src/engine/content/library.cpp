@@ -64,7 +64,8 @@ std::string ReadContentBytes(std::string_view path) {
   if (!file) throw ContentError(fmt::format("{}: no such file", path));
   std::ifstream stream(*file, std::ios::binary | std::ios::ate);
   std::string bytes(stream ? static_cast<std::size_t>(stream.tellg()) : 0, '\0');
-  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw ContentError(fmt::format("{}: cannot be read", path));
+  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes)))
+    throw ContentError(fmt::format("{}: cannot be read", path));
   return bytes;
 }
 

@@ -100,7 +100,9 @@ void ReadValue(const ContentNode& node, std::map<Key, T, Less>& map) {
 
 /// An asset's name, null for none, or, where its type allows, the asset itself.
 template <class T>
-  requires requires(const std::string& name) { T::Load(name); }
+requires requires(const std::string& name) {
+  T::Load(name);
+}
 void ReadValue(const ContentNode& node, Asset<T>& asset) {
   if (node.IsNull()) return asset.reset();
   if constexpr (requires { T::Read(node); }) {

@@ -28,7 +28,7 @@ Json ToJson(const T& value) {
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>
+requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>
 void WriteValue(JsonSlot slot, const T& value) {
   slot.json = value;
 }

@@ -61,7 +61,8 @@ Vec2 Input::ToScreen(Vec2 windowPosition) {
 void Input::Refresh() {
   if (std::exchange(frame_, Time::Frame()) == Time::Frame()) return;
   keysPressed_.clear();
-  for (Pointer& pointer : pointers_) pointer = {.finger = pointer.finger, .position = pointer.position, .isDown = pointer.isDown};
+  for (Pointer& pointer : pointers_)
+    pointer = {.finger = pointer.finger, .position = pointer.position, .isDown = pointer.isDown};
   for (const platform::WindowEvent& event : Engine::Current().Events()) {
     if (const auto* pointer = std::get_if<platform::PointerEvent>(&event)) Take(*pointer);
     if (const auto* key = std::get_if<platform::KeyEvent>(&event)) Take(*key);
@@ -71,7 +72,8 @@ void Input::Refresh() {
 void Input::Take(const platform::PointerEvent& event) {
   using Kind = platform::PointerEvent::Kind;
   const auto known = std::ranges::find(pointers_, event.finger, &Pointer::finger);
-  Pointer& pointer = known != pointers_.end() ? *known : pointers_.emplace_back(Pointer{.finger = event.finger});
+  Pointer& pointer =
+      known != pointers_.end() ? *known : pointers_.emplace_back(Pointer{.finger = event.finger});
   const Vec2 position = ToScreen(event.position);
   if (pointer.isDown) pointer.delta += position - pointer.position;
   pointer.position = position;

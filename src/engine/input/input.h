@@ -1,10 +1,10 @@
 #pragma once
 
 #include <set>
-#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"

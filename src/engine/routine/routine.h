@@ -119,7 +119,9 @@ class [[nodiscard]] Until {
 
   bool await_ready() const { return condition_(); }
   void await_suspend(Routine::Coroutine at) const {
-    const auto isMet = [](const void* condition) -> bool { return (*static_cast<const Condition*>(condition))(); };
+    const auto isMet = [](const void* condition) -> bool {
+      return (*static_cast<const Condition*>(condition))();
+    };
     detail::Suspend(*at.promise().running, at, {detail::Wait::Kind::Condition, 0, isMet, &condition_});
   }
   void await_resume() const {}

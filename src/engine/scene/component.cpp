@@ -31,7 +31,8 @@ void Component::StopRoutines() {
 
 Tween Component::CallAfter(float seconds, std::string_view name) {
   const Operation* operation = FindOperation(*this, name);
-  if (!operation) throw std::logic_error(fmt::format("{} has no operation {}", TypeName(typeid(*this)), name));
+  if (!operation)
+    throw std::logic_error(fmt::format("{} has no operation {}", TypeName(typeid(*this)), name));
   return After(seconds, [this, operation] { operation->call(*this, {}); });
 }
 

@@ -28,7 +28,8 @@ bool RegisterComponentType(ComponentType type) {
   if (!isNew) throw std::logic_error("two kinds of component are named " + name);
   const ComponentType& added = entry->second;
   registry.byId.emplace(*added.id, &added);
-  for (const Operation& operation : added.operations) registry.operations.emplace(operation.name, std::pair(&added, &operation));
+  for (const Operation& operation : added.operations)
+    registry.operations.emplace(operation.name, std::pair(&added, &operation));
   return true;
 }
 
@@ -39,7 +40,8 @@ const ComponentType* FindComponentType(std::string_view name) {
 
 const ComponentType& TypeOf(const Component& component) {
   const auto found = Types().byId.find(typeid(component));
-  if (found == Types().byId.end()) throw std::logic_error(TypeName(typeid(component)) + " is not a registered component");
+  if (found == Types().byId.end())
+    throw std::logic_error(TypeName(typeid(component)) + " is not a registered component");
   return *found->second;
 }
 

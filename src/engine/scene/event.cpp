@@ -24,15 +24,19 @@ Binding ReadBinding(const ContentNode& node, const Argument& carried) {
   Binding binding;
   if (node.IsObject()) {
     for (const auto& [key, value] : node.Members()) {
-      if (key == "target") binding.target = ResolveComponent(value, type->isInstance, type->name);
-      else if (key == "argument") binding.argument = ReadArgument(value);
-      else if (key != "call") value.Fail("unknown key; expected one of call, target, argument");
+      if (key == "target")
+        binding.target = ResolveComponent(value, type->isInstance, type->name);
+      else if (key == "argument")
+        binding.argument = ReadArgument(value);
+      else if (key != "call")
+        value.Fail("unknown key; expected one of call, target, argument");
     }
   }
   if (!binding.target) binding.target = NearestComponent(call, type->isInstance, type->name);
 
   binding.operation = FindOperation(*binding.target, text.substr(dot + 1));
-  if (!binding.operation) call.Fail(fmt::format("{} has no operation \"{}\"", type->name, text.substr(dot + 1)));
+  if (!binding.operation)
+    call.Fail(fmt::format("{} has no operation \"{}\"", type->name, text.substr(dot + 1)));
   if (!binding.operation->accepts(binding.argument.index() ? binding.argument : carried)) {
     node.Fail(fmt::format("expected an argument that {} can take", text));
   }

@@ -24,7 +24,8 @@ struct LayerNames {
 Layer Layer::Named(std::string_view name) {
   const auto& names = Engine::Local<LayerNames>().names;
   const auto found = std::ranges::find(names, name);
-  if (found == names.end()) throw ContentError(std::string(kLayersFile) + " has no layer \"" + std::string(name) + "\"");
+  if (found == names.end())
+    throw ContentError(std::string(kLayersFile) + " has no layer \"" + std::string(name) + "\"");
   return {static_cast<int>(found - names.begin())};
 }
 

@@ -32,7 +32,8 @@ Tween TweenAxis(SceneObject& object, Property property, Axis axis, float to, flo
     vector[index] = value;
     (object.*property.set)(vector);
   };
-  return TweenProperty(object, [&object, property, index] { return (object.*property.get)()[index]; }, set, to, duration);
+  return TweenProperty(
+      object, [&object, property, index] { return (object.*property.get)()[index]; }, set, to, duration);
 }
 
 /// Adds a changing offset to what a property was at the beginning: from none through each of `offsets`.
@@ -70,11 +71,13 @@ Tween Oscillate(SceneObject& object, Property property, float duration, int vibr
   std::vector<Vec3> offsets;
   for (int i = 0; i < swings; ++i) offsets.push_back(swing(i, 1 - static_cast<float>(i) / swings));
   offsets.emplace_back(0);
-  return Tween::Start(object, duration, std::make_unique<OffsetTrack>(object, property, offsets, Ease::InOutSine))
+  return Tween::Start(object, duration,
+                      std::make_unique<OffsetTrack>(object, property, offsets, Ease::InOutSine))
       .SetEase(Ease::Linear);
 }
 
-Tween Punch(SceneObject& object, Property property, Vec3 punch, float duration, int vibrato, float elasticity) {
+Tween Punch(SceneObject& object, Property property, Vec3 punch, float duration, int vibrato,
+            float elasticity) {
   return Oscillate(object, property, duration, vibrato,
                    [&](int index, float fade) { return punch * fade * (index % 2 == 0 ? 1 : -elasticity); });
 }
@@ -136,12 +139,13 @@ Tween RotateTo(SceneObject& object, Vec3 degrees, float duration) {
 
 Tween LocalRotateTo(SceneObject& object, Vec3 degrees, float duration) {
   return TweenProperty(
-      object, [&object] { return object.LocalRotation(); }, [&object](Quat value) { object.SetLocalRotation(value); },
-      FromEuler(degrees), duration);
+      object, [&object] { return object.LocalRotation(); },
+      [&object](Quat value) { object.SetLocalRotation(value); }, FromEuler(degrees), duration);
 }
 
 Tween LocalRotateBy(SceneObject& object, Vec3 degrees, float duration) {
-  return Tween::Start(object, duration, std::make_unique<OffsetTrack>(object, kLocalEuler, std::vector{degrees}, Ease::Linear));
+  return Tween::Start(object, duration,
+                      std::make_unique<OffsetTrack>(object, kLocalEuler, std::vector{degrees}, Ease::Linear));
 }
 
 Tween ScaleTo(SceneObject& object, Vec3 scale, float duration) {

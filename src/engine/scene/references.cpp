@@ -19,7 +19,8 @@ SceneObject* FindShallowest(const ContentNode& node, SceneObject& parent, std::s
   std::vector<SceneObject*> level{&parent};
   while (!level.empty()) {
     std::vector<SceneObject*> next;
-    for (const SceneObject* object : level) next.insert(next.end(), object->Children().begin(), object->Children().end());
+    for (const SceneObject* object : level)
+      next.insert(next.end(), object->Children().begin(), object->Children().end());
     SceneObject* found = nullptr;
     for (SceneObject* object : next) {
       if (object->name != name) continue;
@@ -63,8 +64,10 @@ SceneObject& ResolveObject(const ContentNode& node) {
   SceneObject* object = &ScopeOf(node);
   for (std::size_t start = 0; start <= path.size();) {
     const std::string_view name = path.substr(start, path.find('/', start) - start);
-    if (name == "..") object = object->Parent().Get();
-    else if (name != ".") object = start == 0 ? FindNearest(node, *object, name) : FindShallowest(node, *object, name);
+    if (name == "..")
+      object = object->Parent().Get();
+    else if (name != ".")
+      object = start == 0 ? FindNearest(node, *object, name) : FindShallowest(node, *object, name);
     if (!object) node.Fail(fmt::format("no object \"{}\"", path));
     start += name.size() + 1;
   }
@@ -74,7 +77,8 @@ SceneObject& ResolveObject(const ContentNode& node) {
 Component& ResolveComponent(const ContentNode& node, ComponentTest isWanted, std::string_view kind) {
   if (node.AsString() == "^") return NearestComponent(node, isWanted, kind);
   Component* component = FindOn(ResolveObject(node), isWanted);
-  if (!component) node.Fail(fmt::format("expected an object with a {}, but \"{}\" has none", kind, node.AsString()));
+  if (!component)
+    node.Fail(fmt::format("expected an object with a {}, but \"{}\" has none", kind, node.AsString()));
   return *component;
 }
 
@@ -84,7 +88,8 @@ Component& NearestComponent(const ContentNode& node, ComponentTest isWanted, std
     if (!found) found = FindOn(object, isWanted);
   };
   for (Ref<SceneObject> scope = ScopeOf(node); scope; scope = scope->Parent()) consider(*scope);
-  for (Ref<SceneObject> scope = ScopeOf(node); scope && !found; scope = scope->Parent()) scope->ForEachInTree(consider);
+  for (Ref<SceneObject> scope = ScopeOf(node); scope && !found; scope = scope->Parent())
+    scope->ForEachInTree(consider);
   if (!found) node.Fail(fmt::format("expected a {} somewhere near, found none", kind));
   return *found;
 }

@@ -11,9 +11,10 @@
 /// bool, number, text or named enumerator.
 ///
 ///     EDGEWISE_COMPONENT(Door, Open, SetSpeed)
-#define EDGEWISE_COMPONENT(Type, ...)                                                        \
-  [[maybe_unused]] static const bool kIsRegistered##Type = ::edgewise::RegisterComponentType( \
-      ::edgewise::detail::DescribeComponent<Type>(#Type, {BOOST_DESCRIBE_PP_FOR_EACH(EDGEWISE_OPERATION, Type, __VA_ARGS__)}));
+#define EDGEWISE_COMPONENT(Type, ...)                                                \
+  [[maybe_unused]] static const bool kIsRegistered##Type =                           \
+      ::edgewise::RegisterComponentType(::edgewise::detail::DescribeComponent<Type>( \
+          #Type, {BOOST_DESCRIBE_PP_FOR_EACH(EDGEWISE_OPERATION, Type, __VA_ARGS__)}));
 #define EDGEWISE_OPERATION(Type, Name) ::edgewise::detail::DescribeOperation<Type, &Type::Name>(#Name),
 
 namespace edgewise::detail {
@@ -42,7 +43,8 @@ std::optional<T> Convert(const Argument& argument) {
     const auto* name = std::get_if<std::string>(&argument);
     return name ? ParseEnum<T>(*name) : std::nullopt;
   } else {
-    using Carried = std::conditional_t<std::is_same_v<T, bool>, bool, std::conditional_t<std::is_arithmetic_v<T>, double, std::string>>;
+    using Carried = std::conditional_t<std::is_same_v<T, bool>, bool,
+                                       std::conditional_t<std::is_arithmetic_v<T>, double, std::string>>;
     const auto* value = std::get_if<Carried>(&argument);
     return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
   }
@@ -71,13 +73,19 @@ template <class T>
 ComponentType DescribeComponent(const char* name, std::vector<Operation> operations) {
   static_assert(HasFields<T>, "a component needs EDGEWISE_FIELDS, if only to name its base");
   ComponentType type{name, &typeid(T)};
-  if constexpr (!std::is_abstract_v<T>) type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  if constexpr (!std::is_abstract_v<T>)
+    type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
   type.isInstance = IsComponentOf<T>;
-  type.read = [](const ContentNode& node, Component& component) { ReadValue(node, static_cast<T&>(component)); };
-  type.copyFields = [](const Component& from, Component& to) {
-    ForEachField<T>([&](const char*, auto field) { static_cast<T&>(to).*field = static_cast<const T&>(from).*field; });
+  type.read = [](const ContentNode& node, Component& component) {
+    ReadValue(node, static_cast<T&>(component));
   };
-  type.visitRefs = [](Component& component, const RefVisitor& visit) { VisitRefs(static_cast<T&>(component), visit); };
+  type.copyFields = [](const Component& from, Component& to) {
+    ForEachField<T>(
+        [&](const char*, auto field) { static_cast<T&>(to).*field = static_cast<const T&>(from).*field; });
+  };
+  type.visitRefs = [](Component& component, const RefVisitor& visit) {
+    VisitRefs(static_cast<T&>(component), visit);
+  };
   type.operations = std::move(operations);
   return type;
 }

@@ -9,12 +9,18 @@ Scene::Scene() {
   world_.isActive_ = true;
   Engine& engine = Engine::Current();
   engine.On(Phase::SceneLoad).Add(this, &Scene::AdvanceLoad);
-  engine.On(Phase::PhysicsStep).Add(this, [this] { RunTick(Component::kPhysicsStep, &Component::OnPhysicsStep); });
+  engine.On(Phase::PhysicsStep).Add(this, [this] {
+    RunTick(Component::kPhysicsStep, &Component::OnPhysicsStep);
+  });
   engine.On(Phase::Update).Add(this, [this] { RunTick(Component::kUpdate, &Component::OnUpdate); });
-  engine.On(Phase::LateUpdate).Add(this, [this] { RunTick(Component::kLateUpdate, &Component::OnLateUpdate); });
+  engine.On(Phase::LateUpdate).Add(this, [this] {
+    RunTick(Component::kLateUpdate, &Component::OnLateUpdate);
+  });
   engine.On(Phase::Destroy).Add(this, &Scene::DestroyDoomed);
-  engine.onPause.Add(this, [this](bool isPaused) { Broadcast([=](Component& told) { told.OnAppPause(isPaused); }); });
-  engine.onFocus.Add(this, [this](bool hasFocus) { Broadcast([=](Component& told) { told.OnAppFocus(hasFocus); }); });
+  engine.onPause.Add(
+      this, [this](bool isPaused) { Broadcast([=](Component& told) { told.OnAppPause(isPaused); }); });
+  engine.onFocus.Add(
+      this, [this](bool hasFocus) { Broadcast([=](Component& told) { told.OnAppFocus(hasFocus); }); });
   engine.onQuit.Add(this, [this] { Broadcast([](Component& told) { told.OnAppQuit(); }); });
   engine.onShutdown.Add(this, &Scene::Shutdown);
 }

@@ -69,7 +69,8 @@ class SceneObject final : public Tracked {
   void ForEachInTree(Visit&& visit, Inactive inactive = Inactive::Include) {
     visit(*this);
     for (std::size_t i = 0; i < children_.size(); ++i) {
-      if (inactive == Inactive::Include || children_[i]->isActiveSelf_) children_[i]->ForEachInTree(visit, inactive);
+      if (inactive == Inactive::Include || children_[i]->isActiveSelf_)
+        children_[i]->ForEachInTree(visit, inactive);
     }
   }
 
@@ -104,7 +105,8 @@ class SceneObject final : public Tracked {
   Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
     Ref<T> found = Get<T>();
     for (const SceneObject* child : children_) {
-      if (!found && (inactive == Inactive::Include || child->isActiveSelf_)) found = child->GetInChildren<T>(inactive);
+      if (!found && (inactive == Inactive::Include || child->isActiveSelf_))
+        found = child->GetInChildren<T>(inactive);
     }
     return found;
   }
@@ -163,7 +165,7 @@ class SceneObject final : public Tracked {
   void CollectActiveChanges(std::vector<Ref<Component>>& changed);
   void InvalidateWorld();
 
-  SceneObject* parent_ = nullptr;      ///< For a root, one of the scene's own holders.
+  SceneObject* parent_ = nullptr;       ///< For a root, one of the scene's own holders.
   std::vector<SceneObject*> children_;  ///< Owned.
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 position_{0}, scale_{1};

@@ -27,7 +27,8 @@ void SceneObject::InvalidateWorld() {
 const Mat4& SceneObject::WorldMatrix() const {
   if (!isWorldStale_) return world_;
   const glm::mat3 axes = glm::mat3_cast(rotation_);
-  world_ = Mat4(Vec4(axes[0] * scale_.x, 0), Vec4(axes[1] * scale_.y, 0), Vec4(axes[2] * scale_.z, 0), Vec4(position_, 1));
+  world_ = Mat4(Vec4(axes[0] * scale_.x, 0), Vec4(axes[1] * scale_.y, 0), Vec4(axes[2] * scale_.z, 0),
+                Vec4(position_, 1));
   if (parent_) world_ = parent_->WorldMatrix() * world_;
   isWorldStale_ = false;
   return world_;

@@ -13,7 +13,8 @@ namespace edgewise {
 namespace {
 
 constexpr int kMaxNesting = 32;
-constexpr std::string_view kObjectKeys = "name, template, active, tag, layer, position, rotation, scale, overrides, children";
+constexpr std::string_view kObjectKeys =
+    "name, template, active, tag, layer, position, rotation, scale, overrides, children";
 
 std::map<std::string, TemplateImporter>& Importers() {
   static std::map<std::string, TemplateImporter> importers;
@@ -63,28 +64,38 @@ class Builder {
   }
 
   void Nest(const ContentNode& name, SceneObject& object) {
-    if (!TemplateExists(name.AsString())) name.Fail(fmt::format("no template {}", TemplateFile(name.AsString())));
+    if (!TemplateExists(name.AsString()))
+      name.Fail(fmt::format("no template {}", TemplateFile(name.AsString())));
     if (++nesting_ > kMaxNesting) name.Fail("the template contains itself");
     ApplyTemplate(name.AsString(), object);
     --nesting_;
   }
 
   void ApplyKey(std::string_view key, const ContentNode& value, SceneObject& object) {
-    if (key == "name") object.name = value.AsString();
-    else if (key == "tag") object.tag = value.AsString();
-    else if (key == "active") object.SetActive(value.AsBool());
-    else if (key == "position") object.SetLocalPosition(ReadAs<Vec3>(value));
-    else if (key == "rotation") object.SetLocalRotation(ReadAs<Quat>(value));
-    else if (key == "scale") object.SetLocalScale(ReadAs<Vec3>(value));
-    else if (key == "layer") object.ForEachInTree([layer = ReadAs<Layer>(value)](SceneObject& part) { part.layer = layer; });
-    else if (key != "template" && key != "overrides" && key != "children") ApplyComponent(key, value, object);
+    if (key == "name")
+      object.name = value.AsString();
+    else if (key == "tag")
+      object.tag = value.AsString();
+    else if (key == "active")
+      object.SetActive(value.AsBool());
+    else if (key == "position")
+      object.SetLocalPosition(ReadAs<Vec3>(value));
+    else if (key == "rotation")
+      object.SetLocalRotation(ReadAs<Quat>(value));
+    else if (key == "scale")
+      object.SetLocalScale(ReadAs<Vec3>(value));
+    else if (key == "layer")
+      object.ForEachInTree([layer = ReadAs<Layer>(value)](SceneObject& part) { part.layer = layer; });
+    else if (key != "template" && key != "overrides" && key != "children")
+      ApplyComponent(key, value, object);
   }
 
   /// "Kind" is the object's first component of that kind and "Kind#2" its second, added when missing.
   void ApplyComponent(std::string_view key, const ContentNode& fields, SceneObject& object) {
     const std::size_t hash = key.find('#');
     const ComponentType* type = FindComponentType(key.substr(0, hash));
-    if (!type || !type->create) fields.Fail(fmt::format("unknown key; expected a kind of component or one of {}", kObjectKeys));
+    if (!type || !type->create)
+      fields.Fail(fmt::format("unknown key; expected a kind of component or one of {}", kObjectKeys));
     int wanted = hash == key.npos ? 1 : std::atoi(std::string(key.substr(hash + 1)).c_str());
     Component* component = nullptr;
     for (const auto& candidate : object.Components()) {

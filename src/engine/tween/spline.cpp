@@ -7,7 +7,8 @@
 
 namespace edgewise {
 
-Spline::Spline(std::vector<Vec3> points, int resolution) : points_(std::move(points)), resolution_(resolution) {
+Spline::Spline(std::vector<Vec3> points, int resolution)
+    : points_(std::move(points)), resolution_(resolution) {
   if (points_.empty()) throw std::invalid_argument("a path needs at least one point");
   // A repeated point would make the curve loop back on itself.
   points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
@@ -30,7 +31,9 @@ Vec3 Spline::At(float fraction) const {
 
 Vec3 Spline::AtPlace(float place) const {
   const int span = static_cast<int>(place);
-  const auto point = [&](int offset) { return points_[std::clamp<int>(span + offset, 0, points_.size() - 1)]; };
+  const auto point = [&](int offset) {
+    return points_[std::clamp<int>(span + offset, 0, points_.size() - 1)];
+  };
   return glm::catmullRom(point(-1), point(0), point(1), point(2), place - span);
 }
 

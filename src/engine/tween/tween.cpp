@@ -182,19 +182,27 @@ Tween Tween::EndWith(Owner owner) const {
 }
 
 Tween Tween::OnStart(Owner owner, Action callback) const {
-  return Set([&](TweenState& tween) { if (callback) tween.onStart.Add(owner, std::move(callback)); });
+  return Set([&](TweenState& tween) {
+    if (callback) tween.onStart.Add(owner, std::move(callback));
+  });
 }
 
 Tween Tween::OnUpdate(Owner owner, Action callback) const {
-  return Set([&](TweenState& tween) { if (callback) tween.onUpdate.Add(owner, std::move(callback)); });
+  return Set([&](TweenState& tween) {
+    if (callback) tween.onUpdate.Add(owner, std::move(callback));
+  });
 }
 
 Tween Tween::OnLoop(Owner owner, Action callback) const {
-  return Set([&](TweenState& tween) { if (callback) tween.onLoop.Add(owner, std::move(callback)); });
+  return Set([&](TweenState& tween) {
+    if (callback) tween.onLoop.Add(owner, std::move(callback));
+  });
 }
 
 Tween Tween::OnComplete(Owner owner, Action callback) const {
-  return Set([&](TweenState& tween) { if (callback) tween.onComplete.Add(owner, std::move(callback)); });
+  return Set([&](TweenState& tween) {
+    if (callback) tween.onComplete.Add(owner, std::move(callback));
+  });
 }
 
 bool Tween::IsActive() const {
@@ -213,7 +221,8 @@ void Tween::Complete() const {
   });
 }
 
-Sequence::Sequence(Owner target) : Tween(Start(target, 0, std::make_unique<SequenceTrack>()).SetEase(Ease::Linear)) {}
+Sequence::Sequence(Owner target)
+    : Tween(Start(target, 0, std::make_unique<SequenceTrack>()).SetEase(Ease::Linear)) {}
 
 Sequence Sequence::Insert(float at, Tween tween) const {
   TweenState* sequence = State();

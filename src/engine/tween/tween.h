@@ -105,7 +105,8 @@ T Interpolate(T from, T to, float progress) {
   if (progress == 0 || progress == 1) return progress == 0 ? from : to;
   if constexpr (std::integral<T>) {
     const long double exact = from + (static_cast<long double>(to) - from) * progress;
-    return static_cast<T>(std::clamp<long double>(std::round(exact), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return static_cast<T>(std::clamp<long double>(std::round(exact), std::numeric_limits<T>::min(),
+                                                  std::numeric_limits<T>::max()));
   } else {
     return Lerp(from, to, progress);
   }
@@ -141,13 +142,16 @@ class PropertyTrack final : public TweenTrack {
 /// Tweens a number, vector, rotation or colour from what `get()` gives when the tween begins.
 template <class Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get>>>
 Tween TweenProperty(Owner target, Get get, Set set, std::type_identity_t<T> to, float duration) {
-  return Tween::Start(target, duration, std::make_unique<detail::PropertyTrack<T, Get, Set>>(std::move(get), std::move(set), to));
+  return Tween::Start(
+      target, duration,
+      std::make_unique<detail::PropertyTrack<T, Get, Set>>(std::move(get), std::move(set), to));
 }
 
 /// Hands `set` the values from `from` to `to`.
 template <class T, class Set>
 Tween TweenValue(Owner target, T from, std::type_identity_t<T> to, float duration, Set set) {
-  return TweenProperty(target, [from] { return from; }, std::move(set), to, duration);
+  return TweenProperty(
+      target, [from] { return from; }, std::move(set), to, duration);
 }
 
 }  // namespace edgewise
