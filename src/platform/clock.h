@@ -8,6 +8,10 @@ namespace edgewise::platform {
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+constexpr std::int64_t UnixMilliseconds(std::int64_t ticks) {
+  return (ticks - kUnixEpochTicks) / (kTicksPerSecond / 1000);
+}
+
 /// The only source of time.
 class Clock {
  public:

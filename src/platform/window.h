@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -34,6 +36,12 @@ using WindowEvent = std::variant<PointerEvent, KeyEvent, TextEvent, AppEvent>;
 
 enum class Orientation { Portrait, Landscape };
 
+/// The size, turned on its side if that is what the orientation takes.
+inline glm::ivec2 Oriented(glm::ivec2 size, Orientation orientation) {
+  const bool fits = (size.x > size.y) == (orientation == Orientation::Landscape);
+  return fits ? size : glm::ivec2(size.y, size.x);
+}
+
 /// The surface that the game draws on, and the source of its input and life-cycle events.
 class Window {
  public:
@@ -46,6 +54,8 @@ class Window {
   virtual float Dpi() const = 0;
   virtual void SetOrientation(Orientation orientation) = 0;
   virtual void SetKeepAwake(bool keepAwake) = 0;
+  /// Rows of RGBA bytes from the top. Ignored where windows have no icon.
+  virtual void SetIcon(glm::ivec2 /*size*/, std::span<const std::uint8_t> /*pixels*/) {}
 
   /// Makes an OpenGL ES 3.0 context current, creating it on first use. Its default framebuffer has
   /// the window's size, a depth buffer and, where the driver offers it, multisampling. Throws a

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage_error.h"
+
+namespace edgewise::platform {
+
+/// Plain files in the data folder. A name is a relative path, whose folders are made as needed. Every
+/// operation throws StorageError when the system refuses it or the name would lead out of the folder.
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  /// Empty when there is no such file.
+  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  /// In bytes; empty when there is no such file.
+  virtual std::optional<std::uint64_t> Size(std::string_view name) const = 0;
+  bool Exists(std::string_view name) const { return Size(name).has_value(); }
+
+  /// Whenever the process dies, the file holds either its old bytes or all the new ones.
+  virtual void Replace(std::string_view name, std::string_view bytes) = 0;
+  virtual void Append(std::string_view name, std::string_view bytes) = 0;
+  /// Replaces `to`, if there is one.
+  virtual void Rename(std::string_view from, std::string_view to) = 0;
+  /// A missing file is no error.
+  virtual void Remove(std::string_view name) = 0;
+  /// Moves a damaged file into damaged/, under a name that is not taken, and returns that name.
+  virtual std::string SetAside(std::string_view name) = 0;
+
+  /// Where the file lies, for messages and for libraries that open files themselves.
+  virtual std::filesystem::path PathOf(std::string_view name) const = 0;
+};
+
+std::unique_ptr<Files> OpenFiles(const std::filesystem::path& folder);
+
+}  // namespace edgewise::platform

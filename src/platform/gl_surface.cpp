@@ -1,0 +1,96 @@
+#include "platform/gl_surface.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+namespace edgewise::platform {
+namespace {
+
+constexpr int kSampleCounts[] = {4, 0};
+
+/// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
+/// them back to the kernel every time, which nearly doubles the cost of a frame.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
+
+/// Without a display, SDL falls back on drivers that show nothing.
+bool IsInvisibleFallback() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+GlSurface::Video::Video(Kind kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads SDL's events here, so signals must keep their usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+  if (isStarted && (kind == Kind::Offscreen || !IsInvisibleFallback())) return;
+  if (isStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("There is no display to open a window on.");
+}
+
+GlSurface::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
+    : kind_(kind),
+      title_(std::move(title)),
+      video_(kind),
+      window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  KeepFreedMemory();
+  for (const int samples : kSampleCounts) {
+    samples_ = samples;
+    window_ = MakeWindow(size);
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (context_) return;
+  }
+  throw std::runtime_error(
+      fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));
+}
+
+void GlSurface::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
+    throw std::runtime_error(fmt::format("The window can no longer be drawn on ({}).", SDL_GetError()));
+  }
+}
+
+void GlSurface::Resize(glm::ivec2 size) {
+  if (kind_ == Kind::OnScreen) return SDL_SetWindowSize(window_.get(), size.x, size.y);
+  // An offscreen drawable keeps the size that it was made with.
+  WindowPointer resized = MakeWindow(size);
+  if (!resized) throw std::runtime_error(fmt::format("Cannot resize the window ({}).", SDL_GetError()));
+  window_.swap(resized);
+  MakeCurrent();
+}
+
+GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size) const {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples_ > 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples_);
+  const Uint32 flags = kind_ == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+  return {SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                           SDL_WINDOW_OPENGL | flags),
+          SDL_DestroyWindow};
+}
+
+}  // namespace edgewise::platform

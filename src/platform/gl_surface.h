@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace edgewise::platform {
+
+/// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it.
+class GlSurface {
+ public:
+  enum class Kind { OnScreen, Offscreen };
+
+  /// Throws a one-sentence std::runtime_error when there is no display or no OpenGL ES 3.
+  GlSurface(Kind kind, std::string title, glm::ivec2 size);
+
+  SDL_Window* Handle() const { return window_.get(); }
+  void MakeCurrent();
+  /// The context and everything made in it stay.
+  void Resize(glm::ivec2 size);
+
+ private:
+  struct Video {
+    explicit Video(Kind kind);
+    Video(const Video&) = delete;
+    ~Video();
+  };
+  using WindowPointer = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+
+  WindowPointer MakeWindow(glm::ivec2 size) const;
+
+  Kind kind_;
+  std::string title_;
+  int samples_ = 0;
+  Video video_;
+  WindowPointer window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace edgewise::platform

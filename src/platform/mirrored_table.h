@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/table_file.h"
+
+namespace edgewise::platform {
+
+/// Bytes by key, held in memory and written through to two files, <name>.db and <name>.backup.db.
+/// On opening, the newest whole row of either file wins, a damaged file is set aside, and both are
+/// brought up to date: losing any one file loses nothing.
+class MirroredTable {
+ public:
+  /// An empty value removes its key.
+  using Changes = std::map<std::string, std::string>;
+
+  /// Never fails: what cannot be read is reported in the log and left untouched.
+  MirroredTable(Files& files, std::string_view name);
+
+  /// Empty when the key is absent. Valid until the next commit.
+  std::string_view Get(std::string_view key) const;
+  /// All changes or, with a StorageError, none.
+  void Commit(const Changes& changes);
+
+ private:
+  void Merge(const TableFile::Rows& rows);
+  void BringUpToDate(TableFile& file, const TableFile::Rows& held) const;
+
+  std::vector<TableFile> files_;  ///< Those that may be written.
+  std::string lastError_;
+  TableFile::Rows rows_;
+  std::int64_t revision_ = 0;
+};
+
+}  // namespace edgewise::platform

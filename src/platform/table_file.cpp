@@ -1,0 +1,151 @@
+#include "platform/table_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "platform/crypto.h"
+
+namespace edgewise::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SqliteError {
+  int code;
+
+  bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+};
+
+int Check(int code) {
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError{code};
+  return code;
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) {
+    Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  void Bind(int index, const std::string& bytes) {
+    Check(sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+  }
+  void Bind(int index, std::int64_t number) { Check(sqlite3_bind_int64(statement_, index, number)); }
+
+  /// True when there is a row to read.
+  bool Step() { return Check(sqlite3_step(statement_)) == SQLITE_ROW; }
+  void Reset() { sqlite3_reset(statement_); }
+
+  std::int64_t Number(int column) { return sqlite3_column_int64(statement_, column); }
+  std::string Bytes(int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+std::shared_ptr<sqlite3> Open(const fs::path& path, std::string_view options) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path.string()) uri += fmt::format("%{:02x}", byte);
+  uri += options;
+  // The folder's lock stands in for SQLite's, which a read-only file could not take. In exclusive mode
+  // the log's index stays in memory, so there is no shared-memory file either.
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open_v2(uri.c_str(), &opened,
+                                   SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix-none");
+  std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+  Check(code);
+  Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+  return database;
+}
+
+std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
+  // Unless told that the file is immutable, SQLite insists on creating a missing log.
+  std::error_code ignored;
+  const bool hasLog = fs::exists(path.string() + "-wal", ignored);
+  auto database = Open(path, hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return database;
+}
+
+std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path) {
+  auto database = Open(path, "");
+  // A new file has nothing to lose, so making it need not wait for the disk.
+  Execute(database.get(),
+          "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+          "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB);"
+          "PRAGMA synchronous = NORMAL");
+  return database;
+}
+
+std::string Checksum(const std::string& key, const TableFile::Row& row) {
+  return Sha256(fmt::format("{} {} {}{}", row.revision, key.size(), key, row.value));
+}
+
+void ReadRows(sqlite3* database, TableFile::Contents& contents) {
+  if (!Statement(database, "SELECT 1 FROM sqlite_schema").Step()) return;
+  Statement select(database, "SELECT key, revision, value, sum FROM entries");
+  while (select.Step()) {
+    const std::string key = select.Bytes(0);
+    const TableFile::Row row{select.Number(1), select.Bytes(2)};
+    if (select.Bytes(3) == Checksum(key, row)) {
+      contents.rows[key] = row;
+    } else {
+      contents.isDamaged = true;
+    }
+  }
+  Statement check(database, "PRAGMA integrity_check(1)");
+  if (!check.Step() || check.Bytes(0) != "ok") contents.isDamaged = true;
+}
+
+void WriteRows(sqlite3* database, const TableFile::Rows& rows) {
+  Execute(database, "BEGIN");
+  Statement insert(database, "REPLACE INTO entries VALUES (?, ?, ?, ?)");
+  for (const auto& [key, row] : rows) {
+    insert.Bind(1, key);
+    insert.Bind(2, row.revision);
+    insert.Bind(3, row.value);
+    insert.Bind(4, Checksum(key, row));
+    insert.Step();
+    insert.Reset();
+  }
+  Execute(database, "COMMIT");
+}
+
+}  // namespace
+
+TableFile::Contents TableFile::Read() const {
+  std::error_code ignored;
+  if (!fs::exists(path_, ignored)) return {};
+  if (fs::file_size(path_, ignored) == 0) return {.isDamaged = true};
+  Contents contents;
+  try {
+    ReadRows(OpenToRead(path_).get(), contents);
+  } catch (const SqliteError& error) {
+    if (!error.MeansDamage()) {
+      throw StorageError(fmt::format("Cannot read {}: {}.", path_.string(), sqlite3_errstr(error.code)));
+    }
+    contents.isDamaged = true;
+  }
+  return contents;
+}
+
+void TableFile::Commit(const Rows& rows) {
+  try {
+    if (!writer_) writer_ = OpenToWrite(path_);
+    WriteRows(writer_.get(), rows);
+  } catch (const SqliteError& error) {
+    writer_.reset();  // Rolls back, and lets the next commit start afresh.
+    throw StorageError(fmt::format("Cannot write {}: {}.", path_.string(), sqlite3_errstr(error.code)));
+  }
+}
+
+}  // namespace edgewise::platform
