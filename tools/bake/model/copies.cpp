@@ -109,7 +109,7 @@ void AddCopy(std::vector<Copy>& copies, const Value& part, const Transform& spot
   if (!mirror.IsText() && !mirror.Flag(false)) return;
   vec3 flip(1);
   flip[mirror.IsText() ? mirror.Choice("x y z")[0] - 'x' : 0] = -1;
-  copies.push_back({part, glm::scale(mat4(1), flip) * matrix, flip.x < 0});
+  copies.push_back({part, glm::scale(mat4(1), flip) * matrix, true, flip.x < 0});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "bake/model/blend.h"
 #include "bake/model/copies.h"
 #include "bake/model/paint.h"
@@ -15,9 +17,10 @@ namespace {
 
 constexpr int kMaxDepth = 40;
 constexpr int kMaxTriangles = 300'000;
-constexpr float kDefaultCrease = 50;
+constexpr float kDefaultCrease = 65;
 constexpr float kDefaultSoftness = 0.015f;
-constexpr std::string_view kStyleKeys = "color material node bone softness flat crease uv noise smooth cut";
+constexpr const char* kStyleKeys[] = {"color",  "material", "node",  "bone",   "softness", "flat",
+                                      "crease", "uv",       "noise", "smooth", "cut"};
 
 /// What a part takes over from the parts around it.
 struct Context {
@@ -33,9 +36,8 @@ struct Context {
   }
 
   Context Enter(const Copy& copy) const {
-    Context inner{matrix * copy.matrix, mirrored != copy.mirrored, depth + 1, style, blend};
-    for (const char* key : {"color", "material", "node", "bone", "softness", "flat", "crease", "uv", "noise",
-                            "smooth", "cut"}) {
+    Context inner{matrix * copy.matrix, mirrored != copy.swapsSides, depth + 1, style, blend};
+    for (const char* key : kStyleKeys) {
       if (const Value value = copy.part[key]) inner.style[key] = value;
     }
     return inner;
@@ -44,16 +46,16 @@ struct Context {
 
 void CheckKeys(const Value& part) {
   std::string own = "shape use blend parts";
-  if (part["shape"]) {
+  if (part.Has("shape")) {
     own = "shape " + std::string(ShapeKeys(part));
-  } else if (part["use"]) {
+  } else if (part.Has("use")) {
     own = "use with";
-  } else if (part["blend"]) {
+  } else if (part.Has("blend")) {
     own = "blend triangles cell";
-  } else if (!part["parts"]) {
+  } else if (!part.Has("parts")) {
     part.Fail("expected a part, which has one of: " + own);
   }
-  part.Allow(own + " " + std::string(kPlacementKeys) + " " + std::string(kStyleKeys) + " defaults");
+  part.Allow(fmt::format("{} {} {} defaults", own, kPlacementKeys, fmt::join(kStyleKeys, " ")));
 }
 
 /// A formula is worked out once, so that every use of a random parameter sees the same number.
@@ -63,7 +65,7 @@ Value Settled(const Value& value) {
 
 /// The part read in a scope that has its "defaults", where `given` does not replace them.
 Value WithParameters(const Value& part, const Value& given) {
-  if (!given && !part.IsObject()) return part;
+  if (!given && !part.Has("defaults")) return part;
   const ScopePtr scope = Scope::Inside(part.GetScope());
   for (const auto& [name, value] : given.Members()) scope->names[name] = Settled(value);
   for (const auto& [name, value] : part.IsObject() ? part["defaults"].Definitions() : Value().Definitions()) {
@@ -106,14 +108,21 @@ class PartBuilder {
       return;
     }
     CheckKeys(part);
-    for (const Copy& copy : PlaceCopies(part)) AddCopy(copy.part, outer.Enter(copy));
+    Random before(0);
+    for (const Copy& copy : PlaceCopies(part)) {
+      // A mirror image draws the same random numbers as its original.
+      Random& random = *copy.part.GetScope()->random;
+      if (copy.isImage) random = before;
+      before = random;
+      AddCopy(copy.part, outer.Enter(copy));
+    }
   }
 
  private:
   void AddCopy(const Value& part, const Context& context) {
-    if (part["use"]) return Add(part["use"].Lookup(part["use"].Text()), context, part["with"]);
-    if (part["parts"]) return Add(part["parts"], context);
-    if (part["blend"]) return AddBlend(part, context);
+    if (part.Has("use")) return Add(part.Lookup(part["use"].Text()), context, part["with"]);
+    if (part.Has("parts")) return Add(part["parts"], context);
+    if (part.Has("blend")) return AddBlend(part, context);
     if (!context.blend) return AddShape(part, context);
     context.blend->members.push_back({ShapeField(part, context.matrix), context["smooth"].Number(0.05f),
                                       context["cut"].Flag(false), context["color"], Joints(context)});

@@ -51,17 +51,31 @@ Value Value::Child(const Json* json, const std::string& step) const {
   return {child, file_, path_.empty() || step[0] == '[' ? path_ + step : path_ + "." + step, scope_};
 }
 
+Value Value::Definition(const std::string& name) const {
+  const Value* found = scope_ ? scope_->Find(name) : nullptr;
+  if (!found) Fail(fmt::format("nothing is defined as \"{}\"", name));
+  Value value = found->scope_ ? *found : found->In(scope_);
+  if (value.file_.empty()) std::tie(value.file_, value.path_) = std::tie(file_, path_);
+  return value;
+}
+
+Value Value::Picked() const {
+  Allow("pick index");
+  const Value options = (*this)["pick"];
+  if (!options.IsList() || options.json_->empty()) options.Fail("expected a list of at least 1");
+  const float count = float(options.json_->size());
+  const auto index =
+      size_t(glm::mod(std::floor((*this)["index"].Number(scope_->random->Range(0, count))), count));
+  return options.Child(&options.json_->at(index), fmt::format("[{}]", index));
+}
+
 Value Value::Resolved() const {
   Value value = *this;
   for (int step = 0; step < kMaxReferences; ++step) {
     if (value && StartsWith(*value.json_, '$')) {
-      value = value.Lookup(value.Text().substr(1));
-    } else if (value.IsObject() && value.json_->contains("pick")) {
-      value.Allow("pick index");
-      const std::vector<Value> options = value["pick"].Items(1);
-      const int count = int(options.size());
-      const int index = int(std::floor(value["index"].Number(scope_->random->Range(0, float(count)))));
-      return options[(index % count + count) % count];
+      value = value.Definition(value.Text().substr(1));
+    } else if (value.Has("pick")) {
+      value = value.Picked();
     } else {
       return value;
     }
@@ -70,12 +84,11 @@ Value Value::Resolved() const {
 }
 
 Value Value::Lookup(const std::string& name) const {
-  const Value* found = scope_ ? scope_->Find(name) : nullptr;
-  if (!found) Fail(fmt::format("nothing is defined as \"{}\"", name));
-  Value value = found->scope_ ? *found : found->In(scope_);
-  if (value.file_.empty()) std::tie(value.file_, value.path_) = std::tie(file_, path_);
-  const bool isAlias = value && StartsWith(*value.json_, '$') && value.Text() != "$" + name;
-  return isAlias && !StartsWith(*json_, '$') ? value.Resolved() : value;
+  return Definition(name).Resolved();
+}
+
+bool Value::Has(std::string_view key) const {
+  return IsObject() && json_->contains(std::string(key));
 }
 
 Value Value::In(ScopePtr scope) const {

@@ -31,6 +31,7 @@ class Value {
   bool IsText() const;
   bool IsFormula() const;
 
+  bool Has(std::string_view key) const;
   Value operator[](std::string_view key) const;
   /// The elements of a list; none when absent.
   std::vector<Value> Items(size_t atLeast = 0) const;
@@ -68,6 +69,8 @@ class Value {
 
  private:
   Value Child(const nlohmann::ordered_json* json, const std::string& step) const;
+  Value Definition(const std::string& name) const;
+  Value Picked() const;
   Value Resolved() const;
 
   std::shared_ptr<const nlohmann::ordered_json> json_;
