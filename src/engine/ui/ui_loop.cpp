@@ -14,7 +14,7 @@ void UiLoop::OnEnable() {
 }
 
 void UiLoop::Modify(UiState& state) const {
-  if (!state.showsPoses) return;
+  if (!state.showsPoses || state.isGrey) return;
   const double elapsed = Time::RealNow() - startTime_;
   const float cycle = 2 * kPi * static_cast<float>(std::fmod(elapsed / period + phase, 1));
   const float swing = (1 - std::cos(cycle)) / 2;

@@ -4,7 +4,7 @@
 
 namespace edgewise {
 
-/// Keeps an object moving without code, in real time, for as long as it is enabled. It only changes how
+/// Keeps an object moving without code, in real time, except on a greyed control. It only changes how
 /// the object is drawn, so tweens of the same object are free to run as well.
 class UiLoop : public UiComponent {
  public:
