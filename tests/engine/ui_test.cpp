@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
