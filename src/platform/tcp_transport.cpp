@@ -194,6 +194,7 @@ class MessageConnection : public Connection {
   bool IsWriting() const { return writing_.has_value(); }
 
  protected:
+  virtual bool IsClosing() const = 0;
   virtual void StartRead(Continuation done) = 0;
   virtual void StartWrite(const std::string& text, Continuation done) = 0;
   /// The message that was just read, unless it is binary.
@@ -207,6 +208,8 @@ class MessageConnection : public Connection {
  private:
   void Pump() {
     if (!isOpen_ || Ending()) return;
+    // After a close or a bad frame Beast waits for the peer to hang up, which it may never do.
+    if (IsClosing()) return End("The peer closed the connection or broke the protocol");
     if (!isReading_ && inbox_.Count() < kMaxUnreadMessages && inbox_.Bytes() < kMaxUnreadBytes) {
       isReading_ = true;
       StartRead(Then([this] { OnRead(); }));
@@ -251,6 +254,7 @@ class WebSocketConnection final : public MessageConnection {
            [this] { stream_.async_handshake(url_.authority, url_.Target(), Then([this] { OnOpened(); })); });
   }
 
+  bool IsClosing() const override { return !stream_.is_open(); }
   void StartRead(Continuation done) override { stream_.async_read(buffer_, std::move(done)); }
   void StartWrite(const std::string& text, Continuation done) override {
     stream_.async_write(asio::buffer(text), std::move(done));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/model/baker.h"
 #include "bake/sound/sound.h"
 #include "bake/svg.h"
 
@@ -16,6 +17,7 @@ std::string Copy(Job& job) {
 constexpr Baker kBakers[] = {
     {".inc.json", "", nullptr},
     {".sound.json", ".wav", BakeSound},
+    {".model.json", ".glb", BakeModel},
     {".svg", ".png", BakeSvg},
     {"", "", Copy},
 };

@@ -5,6 +5,7 @@
 
 #include "bake/build.h"
 #include "bake/files.h"
+#include "bake/model/preview/commands.h"
 
 namespace edgewise::bake {
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   CLI::App app("Makes the files that Edgewise reads from their text sources.");
   app.require_subcommand(1);
   edgewise::bake::AddBuildCommand(app);
+  edgewise::bake::model::AddPreviewCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

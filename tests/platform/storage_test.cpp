@@ -1,0 +1,235 @@
+#include <csignal>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/preferences.h"
+#include "platform/save_store.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
+
+namespace edgewise::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr std::string_view kPassword = "open sesame";
+
+/// The bytes of every file below a folder, by relative name.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> snapshot;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry, folder);
+    if (entry.is_regular_file()) snapshot[name] = OpenFiles(folder)->Read(name).value();
+  }
+  return snapshot;
+}
+
+/// Runs `work` in a process of its own, which ends without closing anything that `work` left open.
+pid_t InChild(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  EXPECT_NO_THROW(work());
+  std::fflush(stdout);
+  _exit(testing::Test::HasFailure());
+}
+
+bool Succeeds(pid_t child) {
+  int status = -1;
+  waitpid(child, &status, 0);
+  return status == 0;
+}
+
+void SaveTwoLevels(const fs::path& folder, bool thenCrash) {
+  ASSERT_TRUE(Succeeds(InChild([&] {
+    const auto store = OpenSaveStore(folder);
+    store->Save({{"game", "level one"}}, kPassword);
+    store->Save({{"game", "level two"}}, kPassword);
+    if (thenCrash) _exit(0);
+  })));
+}
+
+TEST(SaveStore, AWriterKilledAtAnyMomentLosesNothingThatItSaved) {
+  const test::TempFolder folder;
+  std::minstd_rand random(1);
+  int level = 0;
+  for (int round = 0; round < 60; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t writer = InChild([&] {
+      const auto store = OpenSaveStore(folder.Path());
+      for (int next = level + 1;; ++next) {
+        const std::string text = std::to_string(next);
+        store->Save({{"level", text}, {"coins", text + std::string(6000, '$')}}, kPassword);
+        ASSERT_GT(write(ends[1], &next, sizeof next), 0);
+      }
+    });
+    close(ends[1]);
+    // Odd rounds strike among the saves, even ones mostly while the store opens.
+    if (round % 2 == 1) {
+      ASSERT_GT(read(ends[0], &level, sizeof level), 0);
+    }
+    usleep(random() % 8000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(ends[0], &level, sizeof level) > 0) continue;
+    close(ends[0]);
+
+    const auto store = OpenSaveStore(folder.Path());
+    const int stored = std::stoi(store->Load("level", kPassword).value_or("0"));
+    ASSERT_THAT(stored, testing::AnyOf(level, level + 1));
+    ASSERT_EQ(std::stoi(store->Load("coins", kPassword).value_or("0")), stored);
+    level = stored;
+  }
+}
+
+TEST(SaveStore, LosingAnyOneFileLosesNothing) {
+  using Harm = std::string (*)(std::string);
+  const std::pair<const char*, Harm> kHarms[] = {
+      {"emptied", [](std::string) { return std::string(); }},
+      {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+      {"noise", [](std::string bytes) { return std::ranges::generate(bytes, std::minstd_rand()), bytes; }},
+      {"one bit", [](std::string bytes) { return bytes[bytes.size() * 2 / 3 - 10] ^= 1, bytes; }},
+  };
+  for (const bool crashed : {false, true}) {
+    const test::TempFolder original;
+    SaveTwoLevels(original.Path(), crashed);
+    const auto snapshot = Snapshot(original.Path());
+    ASSERT_EQ(snapshot.size(), crashed ? 4u : 2u);
+    for (const auto& [victim, whole] : snapshot) {
+      for (const auto& [harmName, harm] : kHarms) {
+        SCOPED_TRACE(fmt::format("{} {}, crashed: {}", victim, harmName, crashed));
+        const test::TempFolder folder;
+        const test::CapturedLog log;
+        for (const auto& [name, bytes] : snapshot) folder.Write(name, name == victim ? harm(bytes) : bytes);
+        EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+        if (!crashed) {
+          EXPECT_THAT(log.Text(), HasSubstr(victim + " is damaged"));
+          EXPECT_EQ(Snapshot(folder.Path()).at("damaged/" + victim + ".1"), harm(whole));
+        }
+        // The harmed copy has been mended, so now the other can go.
+        fs::remove(folder.Path() / (victim.starts_with("saves.db") ? "saves.backup.db" : "saves.db"));
+        EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+      }
+    }
+  }
+}
+
+TEST(SaveStore, ARejectedRecordIsSetAsideAndTheOneBeforeTakesItsPlace) {
+  const test::TempFolder folder;
+  const test::CapturedLog log;
+  SaveTwoLevels(folder.Path(), false);
+  const auto isFirst = [](std::string_view bytes) { return bytes == "level one"; };
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword, isFirst), "level one");
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level one");
+  EXPECT_THAT(log.Text(), HasSubstr("\"game\" is damaged"));
+  EXPECT_EQ(Snapshot(folder.Path() / "damaged").size(), 1u);
+
+  OpenSaveStore(folder.Path())->Save({{"game", "never loaded"}}, "another password");
+  EXPECT_EQ(Snapshot(folder.Path() / "damaged").size(), 2u);
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), std::nullopt);
+}
+
+TEST(SaveStore, LeavesNoPlainTextInTheFolder) {
+  const test::TempFolder folder;
+  SaveTwoLevels(folder.Path(), true);
+  for (const auto& [name, bytes] : Snapshot(folder.Path())) {
+    EXPECT_EQ(bytes.find("level"), bytes.npos) << name;
+    EXPECT_EQ(bytes.find(kPassword), bytes.npos) << name;
+  }
+}
+
+TEST(DataFolder, ReadOnlyItStillLoadsAndRefusesToSave) {
+  for (const bool crashed : {false, true}) {
+    const test::TempFolder folder;
+    SaveTwoLevels(folder.Path(), crashed);
+    const auto before = Snapshot(folder.Path());
+    for (const auto& [name, bytes] : before) fs::permissions(folder.Path() / name, fs::perms{0444});
+    fs::permissions(folder.Path(), fs::perms{0555});
+    EXPECT_TRUE(Succeeds(InChild([&] {
+      constexpr uid_t kNobody = 65534;
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      const test::CapturedLog log;
+      const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+      EXPECT_THAT(log.Text(), HasSubstr("progress will not be saved"));
+      EXPECT_EQ(platform.saves->Load("game", kPassword), "level two");
+      EXPECT_THROW(platform.saves->Save({{"game", "level three"}}, kPassword), StorageError);
+      platform.preferences->SetInt("code", 7);
+      EXPECT_EQ(platform.preferences->GetInt("code"), 7);
+    })));
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST(DataFolder, AFullDiskLeavesTheOldDataWholeAndSavingResumes) {
+  const test::TempFolder folder;
+  SaveTwoLevels(folder.Path(), false);
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+    platform.files->Replace("queue", "old");
+    const std::string large(200'000, 'x');
+    const rlimit room{50'000, 50'000};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_THROW(platform.saves->Save({{"game", "level three"}, {"large", large}}, kPassword), StorageError);
+    EXPECT_THROW(platform.files->Replace("queue", large), StorageError);
+    EXPECT_EQ(platform.files->Read("queue"), "old");
+    platform.saves->Save({{"small", "fits"}}, kPassword);
+  })));
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("small", kPassword), "fits");
+}
+
+TEST(DataFolder, TakesOneGameAtATime) {
+  const test::TempFolder folder;
+  const HeadlessOptions options{.dataDir = folder.Path() / "not yet/there?%"};
+  Platform first = MakeHeadlessPlatform(options);
+  first.saves->Save({{"game", "level one"}}, kPassword);
+  EXPECT_THAT([&] { MakeHeadlessPlatform(options); },
+              testing::ThrowsMessage<StorageError>(HasSubstr("Another copy of the game")));
+  first = {};
+  EXPECT_EQ(MakeHeadlessPlatform(options).saves->Load("game", kPassword), "level one");
+}
+
+TEST(Preferences, KeepTheirValuesAndTypesAcrossLaunches) {
+  const test::TempFolder folder;
+  auto preferences = OpenPreferences(folder.Path());
+  preferences->SetString("empty", "");
+  preferences->SetInt("code", -7);
+  preferences->SetFloat("volume", 0.1f);
+  preferences->SetBool("gone", true);
+  preferences->Remove("gone");
+  preferences.reset();
+
+  preferences = OpenPreferences(folder.Path());
+  EXPECT_EQ(preferences->GetString("empty", "fallback"), "");
+  EXPECT_EQ(preferences->GetInt("code"), -7);
+  EXPECT_EQ(preferences->GetString("code", "fallback"), "fallback");
+  EXPECT_EQ(preferences->GetFloat("volume"), 0.1f);
+  EXPECT_FALSE(preferences->Has("gone"));
+}
+
+TEST(Files, StayInsideTheFolderAndNeverOverwriteWhatWasSetAside) {
+  const test::TempFolder folder;
+  const auto files = OpenFiles(folder.Path() / "data");
+  for (const char* name : {"", "../out", "a/../../out", "/tmp/out"}) {
+    EXPECT_THROW(files->Replace(name, "x"), StorageError) << name;
+  }
+  for (const char* bytes : {"first", "second"}) {
+    files->Append("logs/queue", bytes);
+    files->SetAside("logs/queue");
+  }
+  EXPECT_THAT(Snapshot(folder.Path()),
+              testing::ElementsAre(testing::Pair("data/damaged/logs/queue.1", "first"),
+                                   testing::Pair("data/damaged/logs/queue.2", "second")));
+}
+
+}  // namespace
+}  // namespace edgewise::platform

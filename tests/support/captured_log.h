@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/log.h"
+
+namespace edgewise::test {
+
+/// Collects the log's lines instead of printing them, for as long as it lives.
+class CapturedLog {
+ public:
+  CapturedLog() {
+    log::SetSink([this](log::Level, std::string_view line) { text_.append(line) += '\n'; });
+  }
+  CapturedLog(const CapturedLog&) = delete;
+  ~CapturedLog() { log::SetSink({}); }
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace edgewise::test
