@@ -175,7 +175,8 @@ Bounds ParticleSystem::WorldBounds() const {
 float ParticleSystem::Reach() const {
   float growth = 1;
   for (const auto& [position, factor] : sizeOverLife.keys) growth = std::max(growth, factor);
-  const float quad = size.max * growth * std::max(aspect, 1.f) + Largest(speed) * stretch + towardCamera;
+  const float quad =
+      size.max * growth * std::max(aspect, 1.f) + Largest(speed) * stretch + std::abs(towardCamera);
   const float flight = Largest(speed) * Coasted(life.max, drag) + std::abs(gravity) * Fallen(life.max, drag) +
                        glm::length(drift) * life.max + glm::length(sway);
   return glm::length(shape.offset) + shape.Reach() + flight + quad;
