@@ -339,6 +339,18 @@ TEST_F(UiTest, ImagesFillClipAndFade) {
   }
 }
 
+TEST_F(UiTest, ParticlesAreDrawnInTheirPlaceInTheOrderAndInCanvasUnits) {
+  Resize({360, 640});
+  Load(R"({"UiRect": {"anchor": "Stretch"}, "Image": {"color": "#000000"}},
+          {"ParticleSystem": {"onCanvas": true, "texture": "ui/plate", "size": 200, "bursts": [{"count": 1}]}},
+          {"Image": {"color": "#000000"}})");
+  Step(3);
+  const Pixels picture = Graphics::Current().Screenshot();
+  EXPECT_LT(picture.At(180, 320).r, 0.1f);
+  EXPECT_GT(picture.At(218, 320).r, 0.9f);
+  EXPECT_LT(picture.At(240, 320).r, 0.1f);
+}
+
 /// Leaves its pictures in the folder that EDGEWISE_SHOTS names, if any.
 TEST_F(UiTest, TheKitIsDrawnInFewCallsOnEveryScreen) {
   for (const glm::ivec2 size : {glm::ivec2(540, 960), {1080, 2340}, {768, 1024}}) {
