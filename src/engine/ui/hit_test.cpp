@@ -28,6 +28,11 @@ struct Target {
     return area.Contains(glm::inverse(axes) * (point - Vec2(state.toScreen[3])));
   }
 
+  bool Covers(Rect part) const {
+    return Contains(part.min) && Contains(part.max) && Contains({part.min.x, part.max.y}) &&
+           Contains({part.max.x, part.min.y});
+  }
+
   Ref<Control> Answerer() const {
     const Ref<Control> control = node->object->GetInParents<Control>();
     return control && control->IsRunning() && control->interactable && node->state.isInteractable ? control
@@ -92,7 +97,12 @@ std::vector<ReachableButton> ReachableButtons() {
     const Ref<Control> control = target.Answerer();
     if (control.Get() != target.component || !(control.As<Button>() || control.As<Toggle>())) continue;
     const auto area = ShownPart(target.area, target.node->state);
-    if (const auto point = area ? FindOpening(targets, control, *area) : std::nullopt)
+    // Saves probing each of the buttons behind a backdrop.
+    const auto hidesIt = [&](const Target& other) {
+      return other.Covers(*area) && other.Answerer() != control;
+    };
+    if (!area || std::any_of(&target + 1, &targets.back() + 1, hidesIt)) continue;
+    if (const auto point = FindOpening(targets, control, *area))
       buttons.push_back({control, control->Object().Path(), {point->x, Screen::Height() - point->y}});
   }
   return buttons;
