@@ -59,6 +59,11 @@ void ReadValue(const ContentNode& node, DateTime& value) {
   value.ticks = node.AsInteger(0, DateTime::kMaxTicks);
 }
 
+ContentNode detail::FollowLink(const ContentNode& node) {
+  const bool isLink = node.Source().RejectsUnknownKeys() && node.IsString() && node.AsString().starts_with('@');
+  return isLink ? ReadContentJson(node.AsString().substr(1)).Root().WithScope(node.Scope()) : node;
+}
+
 void detail::FailChoice(const ContentNode& node, std::string_view problem, std::string_view names) {
   if (names.empty()) node.Fail(fmt::format("{}; expected none", problem));
   node.Fail(fmt::format("{}; expected one of {}", problem, names.substr(2)));

@@ -36,6 +36,8 @@ void ReadValue(const ContentNode& node, DateTime& value);
 
 namespace detail {
 
+ContentNode FollowLink(const ContentNode& node);
+
 /// Fails with `names`, which starts with a separator of two characters, as the choices.
 [[noreturn]] void FailChoice(const ContentNode& node, std::string_view problem, std::string_view names);
 
@@ -66,9 +68,10 @@ void ReadValue(const ContentNode& node, std::optional<T>& value) {
   ReadValue(node, value ? *value : value.emplace());
 }
 
+/// In content, a long list may stand in a file of its own: "@settings/GameConfig/levels.json".
 template <class T>
 void ReadValue(const ContentNode& node, std::vector<T>& list) {
-  const std::vector<ContentNode> items = node.Items();
+  const std::vector<ContentNode> items = detail::FollowLink(node).Items();
   list.clear();
   list.reserve(items.size());
   for (const ContentNode& item : items) ReadValue(item, list.emplace_back());
