@@ -22,6 +22,8 @@ class AnimationSystem : public Tracked {
 void Animator::OnEnable() {
   if (lastOrderFrame_ != Time::Frame()) Reset();
   Engine::Local<AnimationSystem>().animators.Add(*this);
+  // It may be drawn before its first update.
+  if (controller) ApplyPose();
 }
 
 void Animator::OnDisable() {
@@ -44,6 +46,7 @@ void Animator::SetController(Asset<AnimatorController> newController) {
   behaviours_.clear();
   nodes_.clear();
   Reset();
+  if (controller && IsRunning()) ApplyPose();
 }
 
 void Animator::EnsureStarted() {

@@ -1,6 +1,7 @@
 #include "engine/physics/solver.h"
 
 #include <map>
+#include <utility>
 #include <variant>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
