@@ -26,7 +26,7 @@ struct Later {
 
 struct BlendEntry {
   Later parameter, clips;
-  float damping = 0.15f;
+  float damping = 0.3f;
 
   EDGEWISE_FIELDS(BlendEntry, (), parameter, clips, damping)
 };

@@ -15,6 +15,8 @@ constexpr float kContactSkin = 0.01f;
 /// Volumes this close overlap.
 constexpr float kTouchDistance = 1e-3f;
 constexpr float kLeastHalfSize = 1e-3f;
+/// Rotations whose dot product is this near 1 are the same.
+constexpr float kTurnSlack = 1e-5f;
 constexpr int kMaxAdvances = 32;
 
 btVector3 ToBullet(Vec3 v) {
@@ -106,7 +108,7 @@ bool IsSamePart(const SolverBody::Part& a, const SolverBody::Part& b) {
   return a.collider == b.collider && a.isSolid == b.isSolid &&
          glm::distance(a.shape.halfSize, b.shape.halfSize) < kSlack &&
          glm::distance(a.shape.place.position, b.shape.place.position) < kSlack &&
-         std::abs(glm::dot(a.shape.place.rotation, b.shape.place.rotation)) > 1 - kSlack / 100;
+         std::abs(glm::dot(a.shape.place.rotation, b.shape.place.rotation)) > 1 - kTurnSlack;
 }
 
 /// Bullet's side of one body. Bullet wants its origin at the centre of mass, which is the middle of the
@@ -117,7 +119,7 @@ struct Twin {
       center += part.shape.place.position / static_cast<float>(built.parts.size());
     const bool isFree = built.motion == SolverBody::Motion::Free;
     const btVector3 inertia = AddParts();
-    body.emplace(isFree ? built.mass : 0, nullptr, &compound, isFree ? inertia : btVector3(0, 0, 0));
+    body.emplace(isFree ? built.mass : 0, nullptr, Hull(), isFree ? inertia : btVector3(0, 0, 0));
     body->setUserPointer(this);
     body->setWorldTransform(CenterOf(built));
     body->setInterpolationWorldTransform(CenterOf(built));
@@ -150,6 +152,13 @@ struct Twin {
       thinnest = std::min({thinnest, part.shape.halfSize.x, part.shape.halfSize.y, part.shape.halfSize.z});
     }
     return ToBullet(inertia);
+  }
+
+  /// Bullet sweeps only a body of one plain shape.
+  btCollisionShape* Hull() {
+    const bool isPlain = built.parts.size() == 1 && solids.size() == 1 &&
+                         std::abs(built.parts[0].shape.place.rotation.w) > 1 - kTurnSlack;
+    return isPlain ? compound.getChildShape(0) : &compound;
   }
 
   bool Fits(const SolverBody& now) const {
@@ -186,7 +195,7 @@ struct Twin {
     now.angularVelocity = FromBullet(body->getAngularVelocity());
   }
 
-  /// A contact that Bullet foresaw for a fast body names no part.
+  /// The contacts of a plain shape, and those foreseen for a fast body, name no part.
   Collider* SolidAt(int index) const { return solids[index >= 0 && index < std::ssize(solids) ? index : 0]; }
 
   const SolverBody built;
