@@ -16,7 +16,7 @@ ConvexShape Collider::Shape() const {
   return shape;
 }
 
-ColliderBounds Collider::Bounds() const {
+Bounds Collider::WorldBounds() const {
   return BoundsOf(Shape());
 }
 
@@ -54,7 +54,7 @@ ConvexShape CapsuleCollider::Scaled(Vec3 scale) const {
   return shape;
 }
 
-ColliderBounds BoundsOf(const ConvexShape& shape) {
+Bounds BoundsOf(const ConvexShape& shape) {
   const float radius = shape.kind == ConvexShape::Kind::Box ? 0 : shape.halfSize.x;
   const glm::mat3 axes = glm::mat3_cast(shape.place.rotation);
   Vec3 reach(radius);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/bounds.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
@@ -9,14 +10,6 @@
 namespace edgewise {
 
 class Rigidbody;
-
-/// A box along the world's axes.
-struct ColliderBounds {
-  Vec3 min{}, max{};
-
-  Vec3 Center() const { return (min + max) / 2.f; }
-  Vec3 Size() const { return max - min; }
-};
 
 /// A volume that touches others. It belongs to the nearest Rigidbody on or above its object, and is
 /// scenery when there is none. It follows its object's place and scale, and its fields may change at any
@@ -37,7 +30,7 @@ class Collider : public Component, public ContactSignals {
   Ref<Rigidbody> Body() const;
   /// In the world, as its object stands now.
   ConvexShape Shape() const;
-  ColliderBounds Bounds() const;
+  Bounds WorldBounds() const;
 
  protected:
   void OnCreate() override;
@@ -55,7 +48,7 @@ class Collider : public Component, public ContactSignals {
   struct Seen {
     ConvexShape shape;
     Vec3 travel{};
-    ColliderBounds swept;
+    Bounds swept;
     bool isRunning = false, wasRunning = false;
   };
 
@@ -101,6 +94,6 @@ class CapsuleCollider : public Collider {
   EDGEWISE_FIELDS(CapsuleCollider, (Collider), radius, height, direction)
 };
 
-ColliderBounds BoundsOf(const ConvexShape& shape);
+Bounds BoundsOf(const ConvexShape& shape);
 
 }  // namespace edgewise

@@ -6,7 +6,7 @@
 namespace edgewise {
 namespace {
 
-bool Meet(const ColliderBounds& a, const ColliderBounds& b) {
+bool Meet(const Bounds& a, const Bounds& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
@@ -141,7 +141,7 @@ void PhysicsWorld::See(Collider& collider) {
   if (collider.seen_ && collider.isSwept)
     seen.travel = seen.shape.place.position - collider.seen_->shape.place.position;
   seen.wasRunning = collider.seen_ && collider.seen_->isRunning;
-  const ColliderBounds bounds = BoundsOf(seen.shape);
+  const Bounds bounds = BoundsOf(seen.shape);
   seen.swept = {glm::min(bounds.min, bounds.min - seen.travel),
                 glm::max(bounds.max, bounds.max - seen.travel)};
   collider.seen_ = seen;
