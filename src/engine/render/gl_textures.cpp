@@ -77,12 +77,18 @@ Object MakeFramebuffer() {
   return framebuffer;
 }
 
-Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size) {
+Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size, int count = kTargetSamples) {
   Object samples(Kind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, samples.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kTargetSamples, format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples.Id());
   return samples;
+}
+
+void Resolve(unsigned from, unsigned to, glm::ivec2 size) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 glm::ivec2 PaddedSize(glm::ivec2 size) {
@@ -116,17 +122,14 @@ void BeginTarget(const Texture& target) {
 }
 
 void EndTarget(const Texture& target) {
-  const glm::ivec2 size = target.Size();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Gpu().resolved.Id());
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  Resolve(target.Gpu().multisampled.Id(), target.Gpu().resolved.Id(), target.Size());
 }
 
-Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, bool isOpaque) {
+Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size) {
   Texels texels{size};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.rows.data());
   for (Texel& texel : texels.rows) {
-    if (isOpaque) texel.a = 255;
     if (texel.a == 0 || texel.a == 255) continue;
     texel = Texel(glm::min(glm::ivec3(texel) * 255 / int(texel.a), 255), texel.a);
   }
@@ -134,6 +137,17 @@ Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, bool isOpaque) {
   for (int y = 0; y < size.y; ++y)
     std::memcpy(&pixels.rgba[4 * y * size.x], &texels.At(0, size.y - 1 - y), 4 * size.x);
   return pixels;
+}
+
+// Reading the window directly gives only one sample of each pixel on some drivers.
+Pixels ReadWindow(glm::ivec2 size) {
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  const Object copy = MakeFramebuffer();
+  const Object colors = AttachSamples(GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, 0);
+  Resolve(0, copy.Id(), size);
+  return ReadFramebuffer(copy.Id(), size);
 }
 
 bool Atlas::Suits(const Texture& texture) {

@@ -29,8 +29,9 @@ unsigned Upload(const Texture& texture);
 void BeginTarget(const Texture& target);
 /// Makes what was drawn the target's picture.
 void EndTarget(const Texture& target);
-/// Of a framebuffer; 0 is the window's.
-Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, bool isOpaque);
+/// Of a framebuffer that is not multisampled.
+Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size);
+Pixels ReadWindow(glm::ivec2 size);
 
 /// Packs pictures that never change onto shelves of a few large pages, as they are first drawn.
 class Atlas : public Tracked {

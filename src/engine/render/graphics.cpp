@@ -48,7 +48,7 @@ Graphics::~Graphics() = default;
 
 Pixels Graphics::Screenshot() {
   Engine::Current().Draw();
-  return gl::ReadFramebuffer(0, ScreenSize(), true);
+  return gl::ReadWindow(ScreenSize());
 }
 
 void Graphics::Finish() {
@@ -94,7 +94,7 @@ void Graphics::DrawWindow(std::span<const Camera* const> cameras) {
 }
 
 void Graphics::DrawCamera(const Camera& camera) {
-  Clear(camera.clear, camera.background);
+  Clear(camera.clear, camera.targetTexture ? camera.background : camera.background.WithAlpha(1));
   pass_->Run(camera, renderers_);
 }
 

@@ -26,7 +26,7 @@ struct SkyLook {
   Color clouds = kWhite.WithAlpha(0.9f);  ///< Transparent for none.
   float stars = 0;                        ///< Their brightness.
   float fogStart = 25, fogEnd = 140;
-  Color ambient = Color::FromBytes(0xa8, 0xac, 0xd8);  ///< What the side away from the sun is multiplied by.
+  Color ambient = Color::FromBytes(0xbc, 0xb4, 0xe0);  ///< What the side away from the sun is multiplied by.
   Color rim = Color::FromBytes(0xff, 0xfa, 0xf0);
 
   EDGEWISE_FIELDS(SkyLook, (), zenith, horizon, nadir, horizonHeight, sun, sunSize, sunPosition, clouds,
@@ -45,7 +45,7 @@ struct Material {
   Vec2 tiling{1}, offset{0};
   bool repeat = false;      ///< Off, the texture's edge goes on for ever.
   Color emission = kBlack;  ///< "_EmissionColor"
-  float rim = 0.3f;         ///< "_Rim"
+  float rim = 0.35f;         ///< "_Rim"
   float gloss = 0;          ///< "_Gloss": the strength of the sun's highlight.
   float inflate = 0;        ///< "_Inflate": moves the surface outward, in world units.
   bool vertexColors = true;

@@ -31,10 +31,10 @@ uniform mat3x4 places[SKINNED == 1 ? MAX_JOINTS : 1];
 uniform vec4 uvTransform, lightmapTransform;
 uniform vec3 probe[9];
 out vec4 vColor;
-out vec4 vAngles;  // to the sun, to the viewer, to the highlight; then the rim's strength
+out vec3 vAngles;  // to the sun, to the viewer; then the rim's strength
 out vec4 vShade;   // the light on the far side; then the fog
 out vec4 vUv;
-out vec3 vNormal;
+out vec3 vNormal, vHalfway;
 
 vec3 Ambient(vec3 n) {
 #if PROBE
@@ -65,7 +65,8 @@ void main() {
 #endif
   // The ground is seen at a glancing angle everywhere, and must not shine for it.
   float rim = surface.x * smoothstep(0.0, 0.12, 1.0 - n.y) * (0.7 + 0.3 * n.y);
-  vAngles = vec4(dot(n, toSun.xyz), dot(n, toEye), dot(n, normalize(toEye + toSun.xyz)), rim);
+  vAngles = vec3(dot(n, toSun.xyz), dot(n, toEye), rim);
+  vHalfway = toEye + toSun.xyz;
   vShade = vec4(Ambient(n), dot(fogPlane, world) * switches.y);
   vColor = color * mix(vec4(1.0), vertexColor, switches.x);
   vUv = vec4(uv * uvTransform.xy + uvTransform.zw, lightmapUv * lightmapTransform.xy + lightmapTransform.zw);
@@ -75,13 +76,13 @@ void main() {
 inline constexpr std::string_view kFragment = R"(
 uniform sampler2D picture, lightmap, lightDirection, shadowMask;
 in vec4 vColor;
-in vec4 vAngles;
+in vec3 vAngles;
 in vec4 vShade;
 in vec4 vUv;
-in vec3 vNormal;
+in vec3 vNormal, vHalfway;
 out vec4 result;
 
-vec3 Light(float sunny) {
+vec3 Light(vec3 paint, float sunny) {
 #if LIGHTMAP
   vec3 light = texture(lightmap, vUv.zw).rgb;
 #if DIRECTIONAL
@@ -92,7 +93,9 @@ vec3 Light(float sunny) {
 #endif
   return light;
 #else
-  return mix(vShade.rgb, sunlight.rgb * (0.87 + 0.18 * vAngles.x), sunny);
+  // Shade deepens a colour instead of greying it.
+  vec3 shade = vShade.rgb * (1.0 + 0.4 * (paint - max(paint.r, max(paint.g, paint.b))));
+  return mix(shade, sunlight.rgb * (0.89 + 0.16 * vAngles.x), sunny);
 #endif
 }
 
@@ -102,12 +105,12 @@ void main() {
   paint *= texture(picture, vUv.xy, -0.3);
 #endif
 #if LIT
-  float edge = vAngles.w * smoothstep(0.5, 0.82, 1.0 - vAngles.y);
+  float edge = vAngles.z * smoothstep(0.45, 0.75, 1.0 - vAngles.y);
   vec3 glow = rimColor.rgb * edge * (0.45 + paint.rgb * 0.75);
 #if GLOSSY
-  glow += sunlight.rgb * surface.y * smoothstep(0.93, 0.975, vAngles.z);
+  glow += sunlight.rgb * surface.y * smoothstep(0.94, 0.985, dot(normalize(vNormal), normalize(vHalfway)));
 #endif
-  paint.rgb = paint.rgb * Light(smoothstep(-0.02, 0.3, vAngles.x)) + glow * paint.a;
+  paint.rgb = paint.rgb * Light(paint.rgb, smoothstep(-0.04, 0.22, vAngles.x)) + glow * paint.a;
 #endif
   paint.rgb += emission.rgb * paint.a;
 #if GHOST

@@ -65,7 +65,7 @@ Asset<Texture> Texture::RenderTarget(glm::ivec2 size, std::string name) {
 Pixels Texture::ReadPixels() const {
   if (origin_ == Origin::Memory) return pixels_;
   if (origin_ == Origin::Content) return DecodeImage(ReadContentBytes(ImagePath(name_)), ImagePath(name_));
-  return gpu_->resolved ? gl::ReadFramebuffer(gpu_->resolved.Id(), size_, false) : Pixels(size_);
+  return gpu_->resolved ? gl::ReadFramebuffer(gpu_->resolved.Id(), size_) : Pixels(size_);
 }
 
 void Texture::SetPixels(Pixels pixels) {
