@@ -39,6 +39,8 @@ class Camera : public Component {
 
   Vec2 PixelSize() const;
   float Aspect() const;
+  /// Half the width and height of the perspective view, one unit ahead.
+  Vec2 Slopes() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
   Frustum FrustumPlanes() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
@@ -61,6 +63,7 @@ class Camera : public Component {
  private:
   /// Half the width and height of the view at a distance.
   Vec2 HalfExtent(float distance) const;
+  Vec2 FitToScreen(float height) const;
 
   EDGEWISE_FIELDS(Camera, (Component), orthographic, fieldOfView, orthographicSize, keepWidth, nearClip,
                   farClip, order, clear, background, cullingMask, fog, targetTexture)

@@ -79,7 +79,6 @@ class SceneEnvironment : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
   EDGEWISE_FIELDS(SceneEnvironment, (Component), sky, sun, lightmaps, probePositions)
 };

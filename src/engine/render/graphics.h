@@ -44,6 +44,8 @@ class Graphics : public Tracked {
   friend class Renderer;
 
   void DrawFrame();
+  void DrawTarget(const Camera& camera);
+  void DrawWindow(std::span<const Camera* const> cameras);
   void DrawCamera(const Camera& camera);
   void DrawOverlays();
 

@@ -43,6 +43,7 @@ struct Material {
   Color color;             ///< "_Color"
   Asset<Texture> texture;  ///< "_MainTex"
   Vec2 tiling{1}, offset{0};
+  bool repeat = false;      ///< Off, the texture's edge goes on for ever.
   Color emission = kBlack;  ///< "_EmissionColor"
   float rim = 0.3f;         ///< "_Rim"
   float gloss = 0;          ///< "_Gloss": the strength of the sun's highlight.
@@ -69,8 +70,8 @@ struct Material {
 
   bool IsTransparent() const { return blend != Blend::Opaque || shader == Shader::Ghost; }
 
-  EDGEWISE_FIELDS(Material, (), shader, blend, color, texture, tiling, offset, emission, rim, gloss, inflate,
-                  vertexColors, doubleSided, fog, depthTest, sky, tint, secondSky, blendCubemaps)
+  EDGEWISE_FIELDS(Material, (), shader, blend, color, texture, tiling, offset, repeat, emission, rim, gloss,
+                  inflate, vertexColors, doubleSided, fog, depthTest, sky, tint, secondSky, blendCubemaps)
 };
 
 /// A name, null, or fields. Fields change a copy of the material that is there: {"color": "#ff0000"}.

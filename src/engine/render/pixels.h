@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,12 @@
 #include "engine/base/math.h"
 
 namespace edgewise {
+
+/// Each channel clamped and rounded to a byte.
+inline std::array<std::uint8_t, 4> ToBytes(Color color) {
+  const Vec4 v = glm::clamp(color.ToVec4(), 0.f, 1.f) * 255.f + 0.5f;
+  return {std::uint8_t(v.x), std::uint8_t(v.y), std::uint8_t(v.z), std::uint8_t(v.w)};
+}
 
 /// A picture in memory: rows of RGBA bytes from the top, not premultiplied.
 struct Pixels {

@@ -10,6 +10,10 @@
 
 namespace edgewise {
 
+namespace gl {
+struct Region;
+}
+
 struct QuadVertex {
   Vec3 position{};
   Vec2 uv{};
@@ -56,7 +60,7 @@ class QuadBatch {
     Vec3 position;
     Vec2 uv;
     Bytes color;
-    Bytes style;  ///< How grey it is, whether it is a distance field, that field's edge, its opacity.
+    Bytes style;  ///< How grey it is, whether it is a distance field, that field's edge, whether it adds.
   };
   /// Triangles that one draw call can take.
   struct Run {
@@ -65,7 +69,7 @@ class QuadBatch {
     int indexCount;
   };
 
-  void Add(const Texture* texture, std::span<const QuadVertex> vertices,
+  void Add(const gl::Region& region, std::span<const QuadVertex> vertices,
            std::span<const std::uint16_t> indices, Bytes style);
 
   Mat4 transform_{1};

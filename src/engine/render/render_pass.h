@@ -43,7 +43,8 @@ class RenderPass {
     const Renderer* renderer;
     Queue queue;
     int order;
-    float depth;
+    float key;
+    std::size_t arrival;
   };
 
   void Collect(const Camera& camera, Roster<Renderer>& renderers);

@@ -2,6 +2,7 @@
 
 #include "engine/base/bounds.h"
 #include "engine/render/material.h"
+#include "engine/render/quad_batch.h"
 #include "engine/scene/component.h"
 
 namespace edgewise {
@@ -36,6 +37,13 @@ class Renderer : public Component {
   /// Called once for each camera that sees it. Must leave the simulation as it is.
   virtual void Draw(RenderPass& pass) const = 0;
   virtual bool IsTransparent() const { return true; }
+
+  /// For kinds that draw quads: the pass's batch and the shading, as the material asks.
+  QuadBatch& Quads(RenderPass& pass) const;
+  QuadShading MaterialShading() const;
+  /// From the object's plane to the world; with `facesCamera`, turned so that the viewer reads it.
+  Mat4 PlaneMatrix(const RenderPass& pass, bool facesCamera) const;
+  Bounds PlaneBounds(Rect local, bool facesCamera) const;
 
   Asset<Material> material;
 
