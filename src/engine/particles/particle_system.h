@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x3.hpp>
@@ -12,7 +13,6 @@
 namespace edgewise {
 
 class QuadBatch;
-struct View;
 
 /// Emits and draws particles of one picture; an effect is a tree of these (docs/effects.md has the keys).
 /// A particle is only a time of birth and a seed: where it is and how it looks is worked out when it is
@@ -59,10 +59,9 @@ class ParticleSystem : public Renderer {
   bool IsEmitting() const { return isEmitting_; }
   int ParticleCount() const;
 
-  /// Adds its own particles, flat and seen along +z. `objectToCanvas` leads from its object's space to
-  /// the space that the batch expects; left out, that is the object's world matrix.
-  void AppendToCanvas(QuadBatch& batch, float alpha = 1,
-                      const std::optional<Mat4>& objectToCanvas = {}) const;
+  /// Adds its own particles, flat and seen along +z; they move with their object whatever its `space`.
+  /// `objectToCanvas` leads from the object's space to the one that the batch expects.
+  void AppendToCanvas(QuadBatch& batch, float alpha, const Mat4& objectToCanvas) const;
 
   Bounds WorldBounds() const override;
   void Check(const ContentNode& node) const;
@@ -113,7 +112,7 @@ class ParticleSystem : public Renderer {
   bool additive = false, depthTest = true;
   Facing facing = Facing::Camera;
   FloatRange size = 1, rotation, spin, tumble;
-  float aspect = 1, stretch = 0, towardCamera = 0;
+  float aspect = 1, stretch = 0, towardCamera = 0, nearFade = 0;
   std::vector<Color> colors;
   LifeCurve<float> sizeOverLife, alphaOverLife;
   LifeCurve<Color> colorOverLife;
@@ -128,7 +127,8 @@ class ParticleSystem : public Renderer {
   EDGEWISE_FIELDS(ParticleSystem, (Renderer), duration, startDelay, loop, playOnEnable, prewarm, realTime,
                   rate, bursts, life, shape, space, speed, orbit, drift, sway, swayRate, gravity, drag,
                   texture, additive, depthTest, onCanvas, facing, size, rotation, spin, tumble, aspect,
-                  stretch, towardCamera, startColor, colors, sizeOverLife, alphaOverLife, colorOverLife)
+                  stretch, towardCamera, nearFade, startColor, colors, sizeOverLife, alphaOverLife,
+                  colorOverLife)
 };
 
 }  // namespace edgewise

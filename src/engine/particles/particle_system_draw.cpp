@@ -58,7 +58,7 @@ class ParticleSystem::Painter {
     Axes axes = system_.facing == Facing::Stretched ? StretchedAxes(flight, age, centre, halfWidth)
                                                     : SpinningAxes(random, frame, age, halfWidth);
     centre += view_.ToViewer(centre) * system_.towardCamera * flight.scale;
-    AddQuad(centre, axes, PickColor(random, progress));
+    AddQuad(centre, axes, PickColor(random, progress) * kWhite.WithAlpha(NearFade(centre)));
   }
 
  private:
@@ -79,21 +79,31 @@ class ParticleSystem::Painter {
             {random.Float(), random.Float(), random.Float()}};
   }
 
-  Vec3 PositionAt(const Flight& flight, float age) const {
+  /// In the object's space, and without gravity, which belongs to the world.
+  Vec3 LocalPositionAt(const Flight& flight, float age) const {
     const EmitterShape& shape = system_.shape;
     Vec3 local = flight.start.At(flight.speed * Coasted(age, system_.drag));
     if (flight.orbit != 0)
       local = shape.offset + AngleAxis(flight.orbit * age, shape.rotation * kUp) * (local - shape.offset);
     if (system_.sway != Vec3(0))
       local += system_.sway * glm::sin((flight.swayPhase + age * system_.swayRate) * (2 * kPi));
-    local += system_.drift * age;
+    return local + system_.drift * age;
+  }
+
+  Vec3 PositionAt(const Flight& flight, float age) const {
     const float fall = system_.gravity * Fallen(age, system_.drag) * flight.scale;
-    return Vec3(flight.frame * Vec4(local, 1)) - kUp * fall;
+    return Vec3(flight.frame * Vec4(LocalPositionAt(flight, age), 1)) - kUp * fall;
+  }
+
+  Vec3 VelocityAt(const Flight& flight, float age) const {
+    const Vec3 step = LocalPositionAt(flight, age + kHeadingStep) - LocalPositionAt(flight, age);
+    const float fallSpeed = system_.gravity * Coasted(age, system_.drag) * flight.scale;
+    return Vec3(flight.frame * Vec4(step / kHeadingStep, 0)) - kUp * fallSpeed;
   }
 
   Axes StretchedAxes(const Flight& flight, float age, Vec3 centre, float halfWidth) const {
     const Vec3 toViewer = view_.ToViewer(centre);
-    Vec3 velocity = (PositionAt(flight, age + kHeadingStep) - centre) / kHeadingStep;
+    Vec3 velocity = VelocityAt(flight, age);
     velocity -= toViewer * glm::dot(velocity, toViewer);
     Vec3 heading = Normalized(velocity);
     if (heading == Vec3(0)) heading = view_.right;
@@ -122,6 +132,11 @@ class ParticleSystem::Painter {
     return color.WithAlpha(color.a * system_.alphaOverLife.At(progress, 1));
   }
 
+  float NearFade(Vec3 centre) const {
+    if (system_.nearFade <= 0) return 1;
+    return InverseLerp(system_.nearFade / 2, system_.nearFade, glm::distance(centre, view_.position));
+  }
+
   void AddQuad(Vec3 centre, Axes axes, Color color) const {
     if (color.a <= 0) return;
     batch_.Quad(system_.texture.get(),
@@ -146,14 +161,11 @@ void ParticleSystem::Draw(RenderPass& pass) const {
   }
 }
 
-void ParticleSystem::AppendToCanvas(QuadBatch& batch, float alpha,
-                                    const std::optional<Mat4>& objectToCanvas) const {
+void ParticleSystem::AppendToCanvas(QuadBatch& batch, float alpha, const Mat4& objectToCanvas) const {
   const View view{.isOrthographic = true};
   const Painter painter(*this, batch, view, alpha);
-  const bool staysBehind = space == Space::World && !objectToCanvas;
-  const Mat4 frame = objectToCanvas.value_or(Object().WorldMatrix());
   for (const Particle& particle : particles_) {
-    if (IsAlive(particle)) painter.Paint(particle, staysBehind ? Mat4(particle.frame) : frame);
+    if (IsAlive(particle)) painter.Paint(particle, objectToCanvas);
   }
 }
 
