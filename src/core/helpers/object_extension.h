@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Operations on an object's children and components. Whatever they remove goes at the frame's end.
+namespace edgewise::ObjectExtension {
+
+/// On the same object, or else below it.
+template <class T>
+Ref<T> FindComponent(const Component& component) {
+  return component.Object().GetInChildren<T>();
+}
+
+inline Ref<SceneObject> Find(const SceneObject& object, std::string_view name) {
+  return object.Find(name);
+}
+
+inline std::vector<Ref<SceneObject>> FindAllChildren(const SceneObject& object) {
+  return {object.Children().begin(), object.Children().end()};
+}
+
+inline void RemoveChild(const SceneObject& object, std::string_view name) {
+  if (const Ref<SceneObject> child = object.Find(name)) child->Destroy();
+}
+
+inline void RemoveAllChildren(const SceneObject& object) {
+  for (SceneObject* child : object.Children()) child->Destroy();
+}
+
+template <class T>
+void RemoveComponent(const SceneObject& object) {
+  if (const Ref<T> component = object.Get<T>()) component->DestroyComponent();
+}
+
+template <class T>
+void RemoveComponents(const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    if (dynamic_cast<T*>(component.get())) component->DestroyComponent();
+  }
+}
+
+inline void RemoveAllComponents(const SceneObject& object) {
+  RemoveComponents<Component>(object);
+}
+
+}  // namespace edgewise::ObjectExtension

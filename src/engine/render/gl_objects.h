@@ -1,0 +1,80 @@
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+
+/// The renderer's dealings with OpenGL ES. Nothing outside this folder uses them.
+namespace edgewise::gl {
+
+enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Sampler, Program };
+
+/// Knows every object of the run and deletes those that are left at its end, since the context
+/// outlives the engine and an asset may too.
+class Context : public Tracked {
+ public:
+  static Context& Current();
+  ~Context() override;
+
+  /// Since they were last set to zero.
+  int drawCalls = 0, triangles = 0;
+
+ private:
+  friend class Object;
+  std::set<std::pair<Kind, unsigned>> objects_;
+};
+
+/// Owns one object of the driver. Reads as empty once the engine is gone.
+class Object {
+ public:
+  Object() = default;
+  explicit Object(Kind kind);
+  Object(Object&& other) noexcept { *this = std::move(other); }
+  Object& operator=(Object&& other) noexcept;
+  ~Object();
+
+  explicit operator bool() const { return bool(context_); }
+  unsigned Id() const { return id_; }
+
+ private:
+  Ref<Context> context_;
+  Kind kind_ = Kind::Texture;
+  unsigned id_ = 0;
+};
+
+/// A linked pair of shaders. The sources leave out the version line; `prelude` goes in front of both.
+class Program {
+ public:
+  Program(std::string_view prelude, std::string_view vertex, std::string_view fragment);
+
+  void Use() const;
+  unsigned Id() const { return object_.Id(); }
+  int Uniform(const char* name) const;
+
+ private:
+  Object object_{Kind::Program};
+};
+
+/// Of the program in use.
+void SetUniform(int location, Vec4 value);
+void SetUniform(int location, const Mat4& value);
+
+void SetEnabled(unsigned capability, bool isEnabled);
+/// Describes one field of the vertices in the bound buffer.
+void SetAttribute(unsigned index, int count, unsigned type, bool isNormalized, int stride,
+                  std::size_t offset);
+/// Draws 32-bit indices of the bound vertex array, and counts them.
+void DrawTriangles(int firstIndex, int indexCount);
+
+/// Indexed vertices on the driver's side. Made bound, so that its attributes can be described.
+struct MeshState {
+  void Create();
+  void Fill(const void* vertexData, std::size_t vertexBytes, const void* indexData, std::size_t indexBytes,
+            unsigned usage) const;
+
+  Object array, vertices, indices;
+};
+
+}  // namespace edgewise::gl

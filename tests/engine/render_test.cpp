@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "support/test_engine.h"
+
+namespace edgewise {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+  *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+  return glm::distance(arg.ToVec4(), color.ToVec4()) < 0.04f;
+}
+
+class Render : public test::EngineTest {
+ protected:
+  /// Beside the objects there is a main camera at z = -5 that shows two units of height on black.
+  void Load(const std::string& objects) {
+    content.Write("scenes/Test.json", R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5],
+        "Camera": {"orthographic": true, "orthographicSize": 1, "clear": "Color"}},)" +
+                                          objects + "]");
+    Scene::Current().Load("Test");
+  }
+
+  template <class T>
+  static T& Named(std::string_view path) {
+    return *Scene::FindObject(path)->Get<T>();
+  }
+
+  static Color Seen(Vec3 world = Vec3(0)) {
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+    return Graphics::Current().Screenshot().At(point.x, ScreenSize().y - point.y);
+  }
+};
+
+TEST_F(Render, CamerasFollowTheirMasksAndOrder) {
+  Load(R"({"name": "Near", "layer": "Enemy",
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#ff0000"}}},
+          {"position": [0, 0, 2],
+           "MeshRenderer": {"mesh": "Cube", "material": {"shader": "Unlit", "color": "#00ff00"}}},
+          {"name": "Second", "active": false, "position": [0, 0, -20],
+           "Camera": {"order": 1, "clear": "Depth", "cullingMask": ["Enemy"]}})");
+  EXPECT_THAT(Seen(), Shows(kRed));
+  Camera::Main()->cullingMask = LayerMask::Only({});
+  EXPECT_THAT(Seen(), Shows(kGreen));
+  Scene::FindObject("Second")->SetActive(true);
+  EXPECT_THAT(Seen(), Shows(kRed));
+  EXPECT_THAT(Seen({0.4f, 0.4f, 0}), Shows(kGreen));
+}
+
+TEST_F(Render, TransparentThingsGoByOrderAndThenFromFarToNear) {
+  Load(
+      R"({"name": "Near", "LineRenderer": {"positions": [[-1, 0, 0], [1, 0, 0]], "material": {"color": "#ff000080"}}},
+          {"name": "Far", "position": [0, 0, 1],
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "blend": "Alpha", "color": "#0000ff"}}})");
+  EXPECT_THAT(Seen(), Shows(Color{0.5f, 0, 0.5f, 1}));
+  Named<Renderer>("Far").sortingOrder = 1;
+  EXPECT_THAT(Seen(), Shows(kBlue));
+}
+
+TEST_F(Render, BakedLightComesFromTheRenderersPlaceInItsLightmapOrElseFromAProbe) {
+  Load(R"({"name": "Wall", "MeshRenderer": {"mesh": "Quad", "lightmapIndex": 0}},
+          {"rotation": [0, 180, 0], "Light": {}, "SceneEnvironment": {"probePositions": [[9, 0, 0], [1, 0, 0]]}})");
+  Pixels halves({8, 8}, kRed);
+  for (int i = 0; i < 32; ++i) halves.Set(4 + i % 4, i / 4, kBlue);
+  Environment& environment = Environment::Current();
+  environment.lightmaps = {{Texture::FromPixels(halves)}};
+  auto& wall = Named<Renderer>("Wall");
+  wall.lightmapScaleOffset = {0.5f, 1, 0, 0};
+  EXPECT_THAT(Seen(), Shows(kRed));
+  wall.lightmapScaleOffset.z = 0.5f;
+  EXPECT_THAT(Seen(), Shows(kBlue));
+
+  LightProbe green{};
+  green[9] = 1;
+  EXPECT_FALSE(environment.SetLightProbes({green}));
+  EXPECT_TRUE(environment.SetLightProbes({{}, green}));
+  wall.lightmapIndex = -1;
+  EXPECT_THAT(Seen(), Shows(kGreen));
+}
+
+TEST_F(Render, ATargetIsSharedByNameAndReadsBackUprightAndSeeThrough) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Color", "background": "#00000000"}},
+          {"position": [50, 0.5, 0], "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#00ff00"}}},
+          {"SpriteRenderer": {"sprite": "targets/face", "size": 1}})");
+  EXPECT_THAT(Seen({0, 0.25f, 0}), Shows(kGreen));
+  EXPECT_THAT(Seen({0, -0.25f, 0}), Shows(kBlack));
+  const Pixels face = DecodeImage(EncodePng(LoadAsset<Texture>("targets/face")->ReadPixels()), "face");
+  EXPECT_THAT(face.At(16, 4), Shows(kGreen));
+  EXPECT_THAT(face.At(16, 28), Shows(kClear));
+}
+
+TEST_F(Render, TheSkyTakesItsTintAndBlendAndLendsTheFogItsColour) {
+  Load(R"({"position": [0, 0.6, 100], "MeshRenderer": {"mesh": "Quad"}, "SceneEnvironment": {"sky": {
+           "sky": {"zenith": "#000000", "horizon": "#000000", "clouds": "#00000000", "fogEnd": 50},
+           "secondSky": {"zenith": "#0000ff", "horizon": "#0000ff", "clouds": "#00000000", "fogEnd": 50}}}})");
+  Camera::Main()->clear = CameraClear::Sky;
+  Environment::Current().sky->SetColor("_Tint", kRed);
+  EXPECT_THAT(Seen(), Shows(kRed));
+  Environment::Current().sky->SetFloat("_BlendCubemaps", 1);
+  EXPECT_THAT(Seen(), Shows(kBlue));
+  EXPECT_THAT(Seen({0, 0.6f, 100}), Shows(kBlue));
+}
+
+TEST_F(Render, PicturesColoursAndTextShareOneDrawCallUntilTheyAreClipped) {
+  content.Write("images/red.png", EncodePng(Pixels({6, 6}, kRed)));
+  const Asset<Texture> red = LoadAsset<Texture>("red");
+  Graphics& graphics = Graphics::Current();
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    batch.Rectangle(red.get(), {{0, 0}, {20, 20}});
+    batch.Rectangle(nullptr, {{10, 0}, {20, 20}}, kBlue, kWholeTexture, QuadShading::Additive);
+    batch.Rectangle(red.get(), {{20, 0}, {30, 20}}, kWhite, kWholeTexture, QuadShading::Grey);
+    TextLayout("<color=#00ff00>I</color>", {.size = 200}, {{200, 100}, {200, 100}})
+        .Draw(batch, {.outlineColor = kRed});
+    batch.PushClip({{40, 0}, {50, 20}});
+    batch.Rectangle(nullptr, {{40, 0}, {60, 20}});
+  });
+  const Pixels picture = graphics.Screenshot();
+  EXPECT_EQ(graphics.Stats().drawCalls, 2);
+  const std::pair<glm::ivec2, Color> expected[] = {
+      {{0, 10}, kRed},    {{15, 10}, {1, 0, 1, 1}}, {{25, 10}, {0.3f, 0.3f, 0.3f, 1}},
+      {{45, 10}, kWhite}, {{55, 10}, kBlack},       {{200, 100}, kGreen},
+      {{228, 100}, kRed}, {{255, 100}, kBlack}};
+  for (const auto& [at, color] : expected)
+    EXPECT_THAT(picture.At(at.x, picture.size.y - at.y), Shows(color)) << "at x = " << at.x;
+}
+
+TEST_F(Render, TextWrapsAtBlanksAndShrinksBeforeItSplitsAWord) {
+  const Rect box{{0, 0}, {150, 100}};
+  const TextLayout wrapped("Tap to fight", {.align = TextAlign::Right, .wrap = true}, box);
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FLOAT_EQ(wrapped.Extent().max.x, 150);
+  EXPECT_LE(TextLayout("Congratulations", {.wrap = true}, box).Extent().Size().x, 150);
+  const TextLayout shrunk("Congratulations", {.wrap = true, .shrinkToFit = true}, box);
+  EXPECT_EQ(shrunk.LineCount(), 1);
+  EXPECT_NEAR(shrunk.Extent().Size().x, 150, 1);
+  EXPECT_EQ(TextLayout("<color=#ff0000>é</color>\xe2", {}).Extent(), TextLayout("e?", {}).Extent());
+}
+
+TEST_F(Render, ACopyOfAModelBendsWithItsOwnJointsAndKeepsItsColourToItself) {
+  Load(R"({"name": "First", "template": "models/fighters/hero_1.glb", "position": [9, 0, 0], "overrides": {
+           "Body": {"SkinnedMeshRenderer": {"material": {"shader": "Unlit", "color": "#ff0000"}}}}})");
+  auto& first = *Scene::FindObject("First")->FindDescendant("Body")->Get<Renderer>();
+  EXPECT_TRUE(first.SharedMaterial().texture);
+  SceneObject& copy = Instantiate(*Scene::FindObject("First"));
+  Material& own = copy.FindDescendant("Body")->Get<Renderer>()->OwnMaterial();
+  own.SetColor("_Color", kGreen);
+  own.SetTexture("_MainTex", nullptr);
+  own.vertexColors = false;
+  EXPECT_EQ(first.SharedMaterial().color, kRed);
+
+  EXPECT_THAT(Seen(), Shows(kBlack));
+  copy.FindDescendant("Root")->Translate(-copy.FindDescendant("Hips")->Position());
+  EXPECT_THAT(Seen({0, 0.1f, 0}), Shows(kGreen));
+}
+
+TEST_F(Render, ATrailFollowsItsObjectAndDiesAway) {
+  Load(R"({"name": "Blade", "position": [-0.4, 0, 0], "TrailRenderer": {"startWidth": 0.3, "time": 0.2}})");
+  Step(60);
+  Scene::FindObject("Blade")->SetPosition({0.4f, 0, 0});
+  Step();
+  EXPECT_THAT(Seen(), Shows(kWhite));
+  StepSeconds(0.3);
+  EXPECT_THAT(Seen(), Shows(kBlack));
+}
+
+TEST_F(Render, APerspectiveCameraKeepsItsWidthOnEveryPortraitScreen) {
+  for (const glm::ivec2 size : {glm::ivec2(360, 840), {360, 640}, {480, 640}}) {
+    deviceOptions.size = size;
+    Restart();
+    auto& camera = Scene::Create().Add<Camera>();
+    camera.fieldOfView = 90;
+    camera.Object().SetEuler({0, 90, 0});
+    const Vec3 rightEdge(16, 0, -9), screen = camera.WorldToScreenPoint(rightEdge);
+    EXPECT_NEAR(screen.x, size.x / 2 + 180, 0.01);
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), rightEdge), 0.001f);
+    EXPECT_LT(glm::distance(camera.ScreenPointToRay(screen).direction, Normalized(rightEdge)), 0.001f);
+    EXPECT_TRUE(camera.FrustumPlanes().Contains({16, 0, -8.9f}));
+    EXPECT_EQ(camera.FrustumPlanes().Contains({16, 0, -9.1f}), size.x == 480);
+    EXPECT_FALSE(camera.FrustumPlanes().Contains(-rightEdge));
+  }
+}
+
+TEST_F(Render, AMissingOrTruncatedFileIsAnErrorThatNamesIt) {
+  const std::tuple<const char*, const char*, Action> cases[] = {
+      {"models/fighters/hero_1.glb", "models/bad.glb", [] { Model::Load("models/bad.glb"); }},
+      {"images/icons/coin.png", "images/bad.png", [] { Texture::Load("bad"); }},
+      {"fonts/Bold.otf", "fonts/bad.otf", [] { Font::Load("bad"); }}};
+  for (const auto& [whole, bad, load] : cases) {
+    const auto namesIt = testing::ThrowsMessage<ContentError>(HasSubstr(bad));
+    EXPECT_THAT(load, namesIt);
+    const std::string bytes = ReadContentBytes(whole);
+    for (const std::size_t length : {std::size_t(0), std::size_t(30), bytes.size() / 2, bytes.size() - 6}) {
+      content.Write(bad, bytes.substr(0, length));
+      EXPECT_THAT(load, namesIt) << length << " bytes";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace edgewise
