@@ -23,8 +23,7 @@ void PlayTrack(AudioSource& player, const MusicConfig& track) {
 }  // namespace
 
 EDGEWISE_SETTINGS(SoundSetting)
-EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, StopIngameMusic,
-                   SetMusicOn, SetSfxOn)
+EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, StopIngameMusic, SetMusicOn, SetSfxOn)
 
 void MusicController::OnCreate() {
   After(kSfxSwitchDelay, [this] { SetSfxOn(IsSfxOn()); });
@@ -68,8 +67,7 @@ bool MusicController::IsMusicOn() const {
 
 void MusicController::SetMusicOn(bool isOn) {
   BasicUserData::Ins()->musicOn = isOn;
-  if (musicGroupMixer)
-    isOn ? musicGroupMixer->ToUnmute(kMusicFadeSeconds) : musicGroupMixer->ToMute(kMusicFadeSeconds);
+  if (musicGroupMixer) isOn ? musicGroupMixer->ToUnmute(kMusicFadeSeconds) : musicGroupMixer->ToMute(kMusicFadeSeconds);
 }
 
 bool MusicController::IsSfxOn() const {

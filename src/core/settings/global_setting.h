@@ -10,6 +10,8 @@ namespace edgewise {
 struct GlobalSetting : SingletonScriptObject<GlobalSetting> {
   /// Developer mode: the developer panel shows, and offers pay without an advertisement.
   bool cheatEnabled = false;
+  /// Switches the log on for a run, whatever the boot loader's own flag says.
+  bool showLog = false;
   bool adsEnabled = true;
   std::string iosAppId;
   std::string attributionDevKey;
@@ -18,8 +20,7 @@ struct GlobalSetting : SingletonScriptObject<GlobalSetting> {
   /// What the player's records are encrypted with. Changing it orphans existing saves.
   std::string savePassword;
 
-  EDGEWISE_FIELDS(GlobalSetting, (), cheatEnabled, adsEnabled, iosAppId, attributionDevKey, constantPath,
-                  userCurrencyPath, savePassword)
+  EDGEWISE_FIELDS(GlobalSetting, (), cheatEnabled, showLog, adsEnabled, iosAppId, attributionDevKey, constantPath, userCurrencyPath, savePassword)
 };
 
 }  // namespace edgewise

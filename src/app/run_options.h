@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/base/engine.h"
+#include "platform/desktop.h"
+
+namespace CLI {
+class App;
+}
+
+namespace edgewise {
+
+/// The command line that the game and its test driver share.
+struct RunOptions {
+  void AddTo(CLI::App& commandLine);
+  /// `defaultSeed` counts when none was given.
+  EngineOptions ForEngine(std::uint64_t defaultSeed) const;
+
+  std::filesystem::path dataDir = platform::DefaultDataFolder();
+  std::string scene;
+  std::vector<std::string> settingOverrides;
+  std::string backend;
+  glm::ivec2 size{540, 960};
+  std::optional<std::uint64_t> seed;
+};
+
+}  // namespace edgewise

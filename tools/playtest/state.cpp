@@ -1,0 +1,61 @@
+#include "playtest/state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/local_data.h"
+#include "core/views/dialog_manager.h"
+#include "core/views/view_manager.h"
+#include "engine/base/time.h"
+#include "engine/ui/hit_test.h"
+
+namespace edgewise::playtest {
+namespace {
+
+std::vector<std::string> OpenScreens(const Component& manager) {
+  std::vector<std::string> names;
+  for (const SceneObject* child : manager.Object().Children()) {
+    const Ref<BaseView> screen = child->IsActive() ? child->Get<BaseView>() : nullptr;
+    if (screen && screen->UIElement().IsVisible()) names.push_back(screen->name);
+  }
+  return names;
+}
+
+Json Buttons() {
+  Json buttons = Json::array();
+  for (const ReachableButton& button : ReachableButtons()) {
+    const glm::ivec2 pixel = button.windowPosition;
+    buttons.push_back({{"path", button.path}, {"x", pixel.x}, {"y", pixel.y}});
+  }
+  return buttons;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenViews() {
+  return OpenScreens(*ViewManager::Ins());
+}
+
+std::vector<std::string> OpenDialogs() {
+  return OpenScreens(*DialogManager::Ins());
+}
+
+Json Records() {
+  Json records = Json::object();
+  for (const auto& [name, record] : LocalData::Ins()->Loaded()) records[name] = record->Write();
+  return records;
+}
+
+Json State(Driver& driver) {
+  return {{"frame", driver.Frame()},
+          {"scene", Scene::Current().Name()},
+          {"timeScale", std::round(Time::Scale() * 1000.0) / 1000},
+          {"views", OpenViews()},
+          {"dialogs", OpenDialogs()},
+          {"adOpen", driver.Ads().Panel().has_value()},
+          {"buttons", Buttons()},
+          {"texts", VisibleTexts()},
+          {"objects", Scene::Current().ObjectCount()},
+          {"records", Records()}};
+}
+
+}  // namespace edgewise::playtest
