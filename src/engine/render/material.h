@@ -45,7 +45,7 @@ struct Material {
   Vec2 tiling{1}, offset{0};
   bool repeat = false;      ///< Off, the texture's edge goes on for ever.
   Color emission = kBlack;  ///< "_EmissionColor"
-  float rim = 0.35f;         ///< "_Rim"
+  float rim = 0.35f;        ///< "_Rim"
   float gloss = 0;          ///< "_Gloss": the strength of the sun's highlight.
   float inflate = 0;        ///< "_Inflate": moves the surface outward, in world units.
   bool vertexColors = true;
