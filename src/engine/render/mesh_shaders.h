@@ -116,7 +116,8 @@ void main() {
 #if GHOST
   float edge = smoothstep(0.1, 0.85, 1.0 - abs(vAngles.y));
   paint.rgb += 0.45 * edge * edge * paint.a;
-  paint *= mix(0.3, 1.0, edge);
+  // The middle adds more light than it hides, or it would muddy the colours inside.
+  paint *= vec4(vec3(mix(0.4, 1.0, edge)), mix(0.15, 1.0, edge));
 #endif
   paint = switches.z > 0.5 ? vec4(paint.rgb, 1.0) : paint * vColor.a;
   paint.a *= switches.w;
