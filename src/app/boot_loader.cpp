@@ -28,7 +28,8 @@ void BootLoader::OnCreate() {
   PoolSystem::Ins();
   SoundSetting::Ins();
   for (const auto& component : Object().Components()) {
-    if (auto* loadingStep = dynamic_cast<LoadingStep*>(component.get())) loadingSteps.emplace_back(loadingStep);
+    if (auto* loadingStep = dynamic_cast<LoadingStep*>(component.get()))
+      loadingSteps.emplace_back(loadingStep);
   }
   Advance();
 }

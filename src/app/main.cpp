@@ -17,7 +17,8 @@ void SetWindowIcon(platform::Window& window) {
 }
 
 void Play(const RunOptions& options) {
-  platform::Platform device = platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
+  platform::Platform device =
+      platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
   SetWindowIcon(*device.window);
   Boot(options.scene);

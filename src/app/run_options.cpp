@@ -28,13 +28,21 @@ std::filesystem::path ContentFolder() {
 }  // namespace
 
 void RunOptions::AddTo(CLI::App& commandLine) {
-  commandLine.add_option("--data-dir", dataDir, "Saves, preferences, queue and service output")->type_name("DIR")->capture_default_str();
-  commandLine.add_option("--scene", scene, "After boot, load this scene instead of the first game scene")->type_name("NAME");
-  commandLine.add_option("--set", settingOverrides, "Override a settings field for this run; repeatable; nested with dots")
+  commandLine.add_option("--data-dir", dataDir, "Saves, preferences, queue and service output")
+      ->type_name("DIR")
+      ->capture_default_str();
+  commandLine.add_option("--scene", scene, "After boot, load this scene instead of the first game scene")
+      ->type_name("NAME");
+  commandLine
+      .add_option("--set", settingOverrides,
+                  "Override a settings field for this run; repeatable; nested with dots")
       ->type_name("Asset.field=JSON")
       ->allow_extra_args(false);
   commandLine.add_option("--backend", backend, "The backend's address")->type_name("URI");
-  commandLine.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size (540x960)")
+  commandLine
+      .add_option_function<std::string>(
+          "--size", [this](const std::string& text) { size = ParseSize(text); },
+          "The window's size (540x960)")
       ->type_name("WxH");
   commandLine.add_option("--seed", seed, "The seed of every random draw")->type_name("N");
 }

@@ -85,10 +85,9 @@ class Mixer : public Interface {
     context_.MakeCurrent();
     Voice& voice = LeastMissedVoice();
     voice.id = VoiceId{++lastId_};
-    voice.loops = settings.loop;
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(voice.source, AL_LOOPING, settings.loop);
+    SetLoop(voice.id, settings.loop);
     SetGain(voice.id, settings.gain);
     SetPitch(voice.id, settings.pitch);
     alSourcePlay(voice.source);
@@ -100,6 +99,12 @@ class Mixer : public Interface {
   }
   void SetPitch(VoiceId id, float pitch) override {
     if (const Voice* voice = Find(id)) alSourcef(voice->source, AL_PITCH, std::max(kMinPitch, pitch));
+  }
+  void SetLoop(VoiceId id, bool loop) override {
+    Voice* voice = Find(id);
+    if (!voice) return;
+    voice->loops = loop;
+    alSourcei(voice->source, AL_LOOPING, loop);
   }
   void Pause(VoiceId id) override {
     if (const Voice* voice = Find(id)) alSourcePause(voice->source);
@@ -115,7 +120,7 @@ class Mixer : public Interface {
   ALCdevice* Device() const { return context_.Device(); }
 
  private:
-  const Voice* Find(VoiceId id) const {
+  Voice* Find(VoiceId id) {
     context_.MakeCurrent();
     const auto found = std::ranges::find(voices_, id, &Voice::id);
     return found == voices_.end() ? nullptr : &*found;

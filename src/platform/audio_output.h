@@ -30,6 +30,7 @@ class AudioOutput {
   virtual VoiceId Play(BufferId buffer, const VoiceSettings& settings) = 0;
   virtual void SetGain(VoiceId voice, float gain) = 0;
   virtual void SetPitch(VoiceId voice, float pitch) = 0;
+  virtual void SetLoop(VoiceId voice, bool loop) = 0;
   virtual void Pause(VoiceId voice) = 0;
   virtual void Resume(VoiceId voice) = 0;
   virtual void Stop(VoiceId voice) = 0;
@@ -41,6 +42,7 @@ class SilentAudio final : public AudioOutput {
   VoiceId Play(BufferId, const VoiceSettings&) override { return VoiceId{++lastId_}; }
   void SetGain(VoiceId, float) override {}
   void SetPitch(VoiceId, float) override {}
+  void SetLoop(VoiceId, bool) override {}
   void Pause(VoiceId) override {}
   void Resume(VoiceId) override {}
   void Stop(VoiceId) override {}

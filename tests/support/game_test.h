@@ -24,7 +24,8 @@ class GameTest : public EngineTest {
 
   /// Whether the view or dialog of that name is on screen, also on its way out.
   static bool IsShowing(std::string_view name) {
-    return std::ranges::any_of(Scene::FindAll<BaseView>(), [&](const auto& screen) { return screen->name == name; });
+    return std::ranges::any_of(Scene::FindAll<BaseView>(),
+                               [&](const auto& screen) { return screen->name == name; });
   }
 
   static bool ShowsText(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }

@@ -53,7 +53,8 @@ void MoveClock(Driver& driver, Arguments arguments) {
 
 void SetAds(Driver& driver, Arguments arguments) {
   using platform::AdFill;
-  const std::map<std::string, AdFill> fills{{"pay", AdFill::Pay}, {"skip", AdFill::Skip}, {"none", AdFill::None}};
+  const std::map<std::string, AdFill> fills{
+      {"pay", AdFill::Pay}, {"skip", AdFill::Skip}, {"none", AdFill::None}};
   const auto fill = fills.find(std::get<0>(arguments.Take<std::string>("ads pay|skip|none")));
   if (fill == fills.end()) throw std::invalid_argument("expected: ads pay|skip|none");
   driver.Ads().SetFill(fill->second);
@@ -70,8 +71,14 @@ const std::map<std::string, Command> kCommands{
     {"move", {[](Driver& driver, Arguments words) { driver.Move(words.TakePoint("move X Y")); }, true}},
     {"release", {[](Driver& driver, Arguments) { driver.Release(); }, true}},
     {"tap", {Tap, true}},
-    {"key", {[](Driver& driver, Arguments words) { driver.SendKey(std::get<0>(words.Take<std::string>("key NAME"))); }, true}},
-    {"shot", {[](Driver& driver, Arguments words) { driver.SaveShot(std::get<0>(words.Take<std::string>("shot FILE.png"))); }}},
+    {"key",
+     {[](Driver& driver, Arguments words) {
+        driver.SendKey(std::get<0>(words.Take<std::string>("key NAME")));
+      },
+      true}},
+    {"shot", {[](Driver& driver, Arguments words) {
+       driver.SaveShot(std::get<0>(words.Take<std::string>("shot FILE.png")));
+     }}},
     {"pause", {[](Driver& driver, Arguments) { driver.Pause(); }, true}},
     {"resume", {[](Driver& driver, Arguments) { driver.Resume(); }, true}},
     {"clock", {MoveClock}},

@@ -20,7 +20,8 @@ struct GlobalSetting : SingletonScriptObject<GlobalSetting> {
   /// What the player's records are encrypted with. Changing it orphans existing saves.
   std::string savePassword;
 
-  EDGEWISE_FIELDS(GlobalSetting, (), cheatEnabled, showLog, adsEnabled, iosAppId, attributionDevKey, constantPath, userCurrencyPath, savePassword)
+  EDGEWISE_FIELDS(GlobalSetting, (), cheatEnabled, showLog, adsEnabled, iosAppId, attributionDevKey,
+                  constantPath, userCurrencyPath, savePassword)
 };
 
 }  // namespace edgewise

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/views/base_view.h"
+#include "engine/base/fault.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/log.h"

@@ -3,6 +3,7 @@
 #include "core/timers/timer.h"
 #include "core/widgets/ui_progress_bar.h"
 #include "engine/ui/button.h"
+#include "platform/clock.h"
 
 namespace edgewise {
 

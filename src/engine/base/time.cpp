@@ -54,6 +54,10 @@ std::int64_t Time::Frame() {
   return State().frame;
 }
 
+float Time::PhysicsLag() {
+  return static_cast<float>((State().physicsDebt + kTolerance) / kPhysicsStep);
+}
+
 float Time::Scale() {
   return State().scale;
 }

@@ -24,6 +24,9 @@ class Time {
   /// 0 before the first frame.
   static std::int64_t Frame();
 
+  /// The game time that physics has yet to simulate, in steps: below 1 once the frame's steps are done.
+  static float PhysicsLag();
+
   static float Scale();
   /// Takes effect with the next frame.
   static void SetScale(float scale);
