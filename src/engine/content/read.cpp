@@ -60,7 +60,8 @@ void ReadValue(const ContentNode& node, DateTime& value) {
 }
 
 ContentNode detail::FollowLink(const ContentNode& node) {
-  const bool isLink = node.Source().RejectsUnknownKeys() && node.IsString() && node.AsString().starts_with('@');
+  const bool isLink =
+      node.Source().RejectsUnknownKeys() && node.IsString() && node.AsString().starts_with('@');
   return isLink ? ReadContentJson(node.AsString().substr(1)).Root().WithScope(node.Scope()) : node;
 }
 
