@@ -65,6 +65,8 @@ void main() {
 #endif
   // The ground is seen at a glancing angle everywhere, and must not shine for it.
   float rim = surface.x * smoothstep(0.0, 0.12, 1.0 - n.y) * (0.7 + 0.3 * n.y);
+  // Nor do distant hills, whose broad facets would light up whole.
+  rim *= 1.0 - smoothstep(14.0, 28.0, gl_Position.w);
   vAngles = vec3(dot(n, toSun.xyz), dot(n, toEye), rim);
   vHalfway = toEye + toSun.xyz;
   vShade = vec4(Ambient(n), dot(fogPlane, world) * switches.y);
