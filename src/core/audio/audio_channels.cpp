@@ -13,7 +13,8 @@ void AudioChannelManager::RegisterChannel(const std::string& channel, Ref<AudioS
 
 bool AudioChannelManager::IsChannelPlaying(const std::string& channel) const {
   const auto found = channelMap.find(channel);
-  return found == channelMap.end() || std::ranges::any_of(found->second, [](const auto& source) { return source && source->IsPlaying(); });
+  return found == channelMap.end() ||
+         std::ranges::any_of(found->second, [](const auto& source) { return source && source->IsPlaying(); });
 }
 
 void SfxSingleChannelPlayer::Play() {

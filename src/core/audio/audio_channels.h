@@ -11,7 +11,9 @@ namespace edgewise {
 class AudioChannelManager final : public SingletonMono<AudioChannelManager> {
  public:
   void RegisterChannel(const std::string& channel, Ref<AudioSource> source);
-  void UnregisterChannel(const std::string& channel, Ref<AudioSource> source) { std::erase(channelMap[channel], source); }
+  void UnregisterChannel(const std::string& channel, Ref<AudioSource> source) {
+    std::erase(channelMap[channel], source);
+  }
   /// A channel that nobody registered counts as busy.
   bool IsChannelPlaying(const std::string& channel) const;
 

@@ -23,7 +23,8 @@ void PlayTrack(AudioSource& player, const MusicConfig& track) {
 }  // namespace
 
 EDGEWISE_SETTINGS(SoundSetting)
-EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, StopIngameMusic, SetMusicOn, SetSfxOn)
+EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, StopIngameMusic,
+                   SetMusicOn, SetSfxOn)
 
 void MusicController::OnCreate() {
   After(kSfxSwitchDelay, [this] { SetSfxOn(IsSfxOn()); });
@@ -67,7 +68,8 @@ bool MusicController::IsMusicOn() const {
 
 void MusicController::SetMusicOn(bool isOn) {
   BasicUserData::Ins()->musicOn = isOn;
-  if (musicGroupMixer) isOn ? musicGroupMixer->ToUnmute(kMusicFadeSeconds) : musicGroupMixer->ToMute(kMusicFadeSeconds);
+  if (musicGroupMixer)
+    isOn ? musicGroupMixer->ToUnmute(kMusicFadeSeconds) : musicGroupMixer->ToMute(kMusicFadeSeconds);
 }
 
 bool MusicController::IsSfxOn() const {

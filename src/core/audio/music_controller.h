@@ -47,7 +47,8 @@ class MusicController final : public SingletonMono<MusicController> {
  private:
   void OnCreate() override;
 
-  EDGEWISE_FIELDS(MusicController, (SingletonMono<MusicController>), musicGroupMixer, menuMusicMixer, sfxGroupMixer, ingameSfxMixer, menuMusicPlayer, ingameMusicPlayer)
+  EDGEWISE_FIELDS(MusicController, (SingletonMono<MusicController>), musicGroupMixer, menuMusicMixer,
+                  sfxGroupMixer, ingameSfxMixer, menuMusicPlayer, ingameMusicPlayer)
 };
 
 }  // namespace edgewise

@@ -39,7 +39,8 @@ class SfxPlayer final : public Component {
   bool IsLooping() const { return audioSource && audioSource->IsLooping(); }
   bool ClaimChannel();
 
-  EDGEWISE_FIELDS(SfxPlayer, (Component), singleChannel, soundName, autoPlay, playByEvent, audioSource, sfxPlayerConfigs, mute)
+  EDGEWISE_FIELDS(SfxPlayer, (Component), singleChannel, soundName, autoPlay, playByEvent, audioSource,
+                  sfxPlayerConfigs, mute)
 };
 
 }  // namespace edgewise

@@ -14,9 +14,10 @@ void UiEvents::Send(std::string_view eventName) {
 }
 
 void UiEvents::Listen(Owner owner, std::string eventName, Action handler) {
-  Engine::Local<UiEvents>().onEvent_.Add(owner, [wanted = std::move(eventName), handler = std::move(handler)](std::string_view name) {
-    if (name == wanted) handler();
-  });
+  Engine::Local<UiEvents>().onEvent_.Add(
+      owner, [wanted = std::move(eventName), handler = std::move(handler)](std::string_view name) {
+        if (name == wanted) handler();
+      });
 }
 
 }  // namespace edgewise

@@ -32,7 +32,9 @@ struct CurrencySetting : SingletonScriptObject<CurrencySetting> {
   /// An empty list gets "Cash".
   void Init();
   const CurrencyConfig* Find(int id) const { return FindBy(currencies, &CurrencyConfig::id, id); }
-  const CurrencyConfig* Find(std::string_view name) const { return FindBy(currencies, &CurrencyConfig::name, name); }
+  const CurrencyConfig* Find(std::string_view name) const {
+    return FindBy(currencies, &CurrencyConfig::name, name);
+  }
 
   std::vector<CurrencyConfig> currencies;
 

@@ -37,7 +37,9 @@ struct ItemDefine : BaseData {
 
 /// The vocabulary of the other settings.
 struct ConstantDefine : SingletonScriptObject<ConstantDefine> {
-  const ItemDefine* FindItemByName(std::string_view name) const { return FindBy(itemDefines, &ItemDefine::name, name); }
+  const ItemDefine* FindItemByName(std::string_view name) const {
+    return FindBy(itemDefines, &ItemDefine::name, name);
+  }
 
   std::map<std::string, bool> shows;
   std::vector<std::string> actions;

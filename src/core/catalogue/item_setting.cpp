@@ -59,10 +59,12 @@ void ItemConfig::Init(const ItemDefine& itemDefine) {
 
 void ItemConfig::Validate(const ItemDefine& itemDefine) {
   std::erase_if(attrs, [&](const ObjectAttribute& attribute) {
-    return std::ranges::none_of(itemDefine.attributes, [&](const auto& define) { return Matches(attribute, define); });
+    return std::ranges::none_of(itemDefine.attributes,
+                                [&](const auto& define) { return Matches(attribute, define); });
   });
   for (const AttributeDefine& define : itemDefine.attributes) {
-    const bool isMissing = std::ranges::none_of(attrs, [&](const auto& attribute) { return Matches(attribute, define); });
+    const bool isMissing =
+        std::ranges::none_of(attrs, [&](const auto& attribute) { return Matches(attribute, define); });
     if (isMissing) attrs.push_back({define.name, define.type});
   }
   // The positions of those that were found have moved.

@@ -37,7 +37,8 @@ struct ObjectAttribute {
   Asset<Texture> textureValue;
   Color colorValue;
 
-  EDGEWISE_FIELDS(ObjectAttribute, (), name, type, numberValue, stringValue, spriteValue, templateValue, textureValue, colorValue)
+  EDGEWISE_FIELDS(ObjectAttribute, (), name, type, numberValue, stringValue, spriteValue, templateValue,
+                  textureValue, colorValue)
 };
 
 /// One entry of the item catalogue.

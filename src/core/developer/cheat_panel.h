@@ -30,7 +30,8 @@ class CheatLevelStageBtn final : public Component {
  private:
   void OnCreate() override;
 
-  EDGEWISE_FIELDS(CheatLevelStageBtn, (Component), levelInputField, stagelInputField, onApply, BtnChangeCam, BtnHide, BtnPause, sliderTimeScale, sliderText)
+  EDGEWISE_FIELDS(CheatLevelStageBtn, (Component), levelInputField, stagelInputField, onApply, BtnChangeCam,
+                  BtnHide, BtnPause, sliderTimeScale, sliderText)
 };
 
 class CheatManager final : public SingletonMono<CheatManager> {

@@ -25,7 +25,8 @@ void FPSDisplay::OnUpdate() {
 }
 
 std::string FPSDisplay::Label() const {
-  return fmt::format("{:.1f} ms ({:.0f} fps) isMultiThread False", deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0);
+  return fmt::format("{:.1f} ms ({:.0f} fps) isMultiThread False", deltaTime * 1000,
+                     deltaTime > 0 ? 1 / deltaTime : 0);
 }
 
 void FPSDisplay::Draw(QuadBatch& batch) const {
@@ -33,7 +34,8 @@ void FPSDisplay::Draw(QuadBatch& batch) const {
   const Vec2 screen = ScreenSize();
   TextFormat format;
   format.size = std::floor(screen.y * 2 / 100);
-  TextLayout(Label(), format, {{0, screen.y - format.size}, screen}).Draw(batch, {.color = kRed, .outline = 0, .shadow = {}});
+  TextLayout(Label(), format, {{0, screen.y - format.size}, screen})
+      .Draw(batch, {.color = kRed, .outline = 0, .shadow = {}});
 }
 
 }  // namespace edgewise

@@ -10,7 +10,8 @@ namespace edgewise {
 class Currency : public Tracked {
  public:
   Currency() = default;
-  explicit Currency(const CurrencyConfig& config) : id(config.id), name(config.name), value(config.initValue) {}
+  explicit Currency(const CurrencyConfig& config)
+      : id(config.id), name(config.name), value(config.initValue) {}
 
   /// Null for a stored currency that is no longer configured.
   const CurrencyConfig* Config() const;
@@ -50,7 +51,9 @@ class BigCurrency final : public Currency {
   explicit BigCurrency(const Currency& plain) : Currency(plain), value(plain.value) {}
 
   std::string ValueString() const override { return value.ToString(); }
-  void AddValue(double addedValue, bool saveAndNotify) override { AddValue(BigNumber(addedValue), saveAndNotify); }
+  void AddValue(double addedValue, bool saveAndNotify) override {
+    AddValue(BigNumber(addedValue), saveAndNotify);
+  }
   void AddValue(const BigNumber& addedValue, bool saveAndNotify) override;
 
   BigNumber value;

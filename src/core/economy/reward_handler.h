@@ -19,7 +19,9 @@ class RewardHandler final : public SingletonMono<RewardHandler> {
   };
 
   /// Takes over the granting of one type of reward.
-  void RegisterApplier(RewardType type, std::unique_ptr<IRewardApplier> applier) { appliers[type] = std::move(applier); }
+  void RegisterApplier(RewardType type, std::unique_ptr<IRewardApplier> applier) {
+    appliers[type] = std::move(applier);
+  }
   /// A reward that names an unknown currency or item is logged and skipped.
   void Apply(std::span<const RewardConfig> rewards);
 

@@ -18,7 +18,8 @@ static void ReadValue(const ContentNode& node, std::unique_ptr<Currency>& curren
 
 static void WriteValue(JsonSlot slot, const std::unique_ptr<Currency>& currency) {
   slot.json = ToJson(*currency);
-  if (const auto* big = dynamic_cast<const BigCurrency*>(currency.get())) slot.json[kExactValueKey] = big->value.ToString();
+  if (const auto* big = dynamic_cast<const BigCurrency*>(currency.get()))
+    slot.json[kExactValueKey] = big->value.ToString();
 }
 
 EDGEWISE_RECORD(UserCurrency)
@@ -32,7 +33,8 @@ void UserCurrency::OnLoad() {
   for (const CurrencyConfig& config : CurrencySetting::Ins().currencies) {
     if (list.contains(config.name)) continue;
     const Currency fresh(config);
-    list[config.name] = config.type == CurrencyType::BigCurrency ? std::make_unique<BigCurrency>(fresh) : std::make_unique<Currency>(fresh);
+    list[config.name] = config.type == CurrencyType::BigCurrency ? std::make_unique<BigCurrency>(fresh)
+                                                                 : std::make_unique<Currency>(fresh);
   }
 }
 

@@ -13,7 +13,9 @@ struct Item : Tracked {
   explicit Item(const ItemConfig& config) : id(config.id), amount(config.init) {}
 
   const ItemConfig* Config() const { return ItemSetting::Ins().Find(id); }
-  const ObjectAttribute* Attr(const std::string& name) const { return Config() ? Config()->Attr(name) : nullptr; }
+  const ObjectAttribute* Attr(const std::string& name) const {
+    return Config() ? Config()->Attr(name) : nullptr;
+  }
   void AddAmount(double value) { amount = std::max(0.0, amount + value); }
 
   int id = 0;

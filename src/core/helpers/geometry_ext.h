@@ -18,7 +18,9 @@ struct Range {
   /// Puts the bounds in order.
   void Validate() { *this = {std::min(min, max), std::max(min, max)}; }
   /// The length of the overlap.
-  float IntersectValue(Range range) const { return std::max(0.f, std::min(max, range.max) - std::max(min, range.min)); }
+  float IntersectValue(Range range) const {
+    return std::max(0.f, std::min(max, range.max) - std::max(min, range.min));
+  }
   std::string ToString() const;
 
   float min = 0, max = 0;
@@ -33,25 +35,43 @@ struct Size {
 };
 
 namespace Vector3Ext {
-inline float SqrDistance(Vec3 from, Vec3 to) { return glm::dot(from - to, from - to); }
-inline float Distance(Vec3 from, Vec3 to) { return glm::distance(from, to); }
+inline float SqrDistance(Vec3 from, Vec3 to) {
+  return glm::dot(from - to, from - to);
+}
+inline float Distance(Vec3 from, Vec3 to) {
+  return glm::distance(from, to);
+}
 /// The heading from one point to another: 0 along +z, 90 along +x.
-inline float AngleY(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
+inline float AngleY(Vec3 from, Vec3 to) {
+  return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
 }  // namespace Vector3Ext
 
 namespace Vector2Ext {
-inline float SqrDistance(Vec2 from, Vec2 to) { return glm::dot(from - to, from - to); }
-inline float Distance(Vec2 from, Vec2 to) { return glm::distance(from, to); }
-inline float AngleY(Vec2 from, Vec2 to) { return Vector3Ext::AngleY({from, 0}, {to, 0}); }
+inline float SqrDistance(Vec2 from, Vec2 to) {
+  return glm::dot(from - to, from - to);
+}
+inline float Distance(Vec2 from, Vec2 to) {
+  return glm::distance(from, to);
+}
+inline float AngleY(Vec2 from, Vec2 to) {
+  return Vector3Ext::AngleY({from, 0}, {to, 0});
+}
 }  // namespace Vector2Ext
 
 namespace Vector4Ext {
-inline Vec3 ToXYZ(Vec4 v) { return v; }
+inline Vec3 ToXYZ(Vec4 v) {
+  return v;
+}
 }  // namespace Vector4Ext
 
 namespace RectExt {
-inline Vec2 TopLeft(Rect rect) { return rect.min; }
-inline Vec2 Center(Rect rect) { return rect.Center(); }
+inline Vec2 TopLeft(Rect rect) {
+  return rect.min;
+}
+inline Vec2 Center(Rect rect) {
+  return rect.Center();
+}
 
 /// `scale` is one number, or one for each axis.
 template <class Scale>

@@ -26,7 +26,8 @@ XorShift& Helper::Generator() {
 int Helper::GetARandomNumber() {
   XorShift& generator = Generator();
   const auto seed = [](int bound) { return Random().Int(INT_MIN, bound); };
-  if (!generator.hasSetRandSeed) generator = {seed(INT_MAX), seed(213214454), seed(131313212), seed(65014874), true};
+  if (!generator.hasSetRandSeed)
+    generator = {seed(INT_MAX), seed(213214454), seed(131313212), seed(65014874), true};
   return generator.Next();
 }
 

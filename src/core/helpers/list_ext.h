@@ -59,7 +59,8 @@ T Pop(std::vector<T>& list) {
 
 template <class T>
 T PopRandom(std::vector<T>& list) {
-  return list.size() <= 1 ? Pop(list) : TakeAt(list, edgewise::Random().Int(0, static_cast<int>(list.size())));
+  return list.size() <= 1 ? Pop(list)
+                          : TakeAt(list, edgewise::Random().Int(0, static_cast<int>(list.size())));
 }
 
 template <class T>
@@ -81,7 +82,8 @@ void Shuffle(List& list) {
 /// Returns how many were removed.
 template <class T>
 int RemoveAll(std::vector<T>& list, const std::vector<T>& subList) {
-  return static_cast<int>(std::erase_if(list, [&](const T& element) { return std::ranges::count(subList, element) > 0; }));
+  return static_cast<int>(
+      std::erase_if(list, [&](const T& element) { return std::ranges::count(subList, element) > 0; }));
 }
 
 /// The element after `from`; the first one when `from` is not in the list.
@@ -100,11 +102,13 @@ void Replace(std::vector<T>& list, std::type_identity_t<T> t, int index) {
 
 /// Looping, it goes on at the start but takes no element twice.
 template <class T>
-std::vector<T> SubList(const std::vector<T>& list, int fromIdx, int amount = INT32_MAX, bool allowLoop = false) {
+std::vector<T> SubList(const std::vector<T>& list, int fromIdx, int amount = INT32_MAX,
+                       bool allowLoop = false) {
   const int count = static_cast<int>(list.size());
   if (fromIdx >= count) return {};
   std::vector<T> part;
-  for (int i = 0; i < std::min(amount, allowLoop ? count : count - fromIdx); ++i) part.push_back(list.at((fromIdx + i) % count));
+  for (int i = 0; i < std::min(amount, allowLoop ? count : count - fromIdx); ++i)
+    part.push_back(list.at((fromIdx + i) % count));
   return part;
 }
 
@@ -121,8 +125,12 @@ ElementOf<List> Best(const List& list, Getter getter, Value best, IsBetter isBet
   return winner;
 }
 
-inline constexpr auto Max = [](const auto& list, auto getter, auto start) { return Best(list, getter, start, std::greater{}); };
-inline constexpr auto Min = [](const auto& list, auto getter, auto start) { return Best(list, getter, start, std::less{}); };
+inline constexpr auto Max = [](const auto& list, auto getter, auto start) {
+  return Best(list, getter, start, std::greater{});
+};
+inline constexpr auto Min = [](const auto& list, auto getter, auto start) {
+  return Best(list, getter, start, std::less{});
+};
 inline constexpr auto MaxBy = Max;
 inline constexpr auto MinBy = Min;
 

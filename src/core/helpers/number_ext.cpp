@@ -28,7 +28,8 @@ std::string Grouped(std::string_view digits, std::string_view separator) {
   return text;
 }
 
-std::string Shorten(const std::string& digits, double value, int digit, int precision, std::string_view separator) {
+std::string Shorten(const std::string& digits, double value, int digit, int precision,
+                    std::string_view separator) {
   const bool isSmall = std::abs(value) < kSmallestShortened;
   return ToShortString(digits, digit, isSmall ? 0 : precision, isSmall ? "," : separator);
 }

@@ -15,9 +15,11 @@ inline Tween Jump3D(SceneObject& object, Vec3 target, float jumpPower, float dur
 }
 
 /// Through the points one and two thirds of the way, each plus its offset.
-inline Tween Jump3D(SceneObject& object, Vec3 target, float duration, Vec3 midPointOffset1, Vec3 midPointOffset2) {
+inline Tween Jump3D(SceneObject& object, Vec3 target, float duration, Vec3 midPointOffset1,
+                    Vec3 midPointOffset2) {
   const auto along = [&](float fraction) { return Lerp(object.Position(), target, fraction); };
-  return MoveAlong(object, {along(1 / 3.f) + midPointOffset1, along(2 / 3.f) + midPointOffset2, target}, duration);
+  return MoveAlong(object, {along(1 / 3.f) + midPointOffset1, along(2 / 3.f) + midPointOffset2, target},
+                   duration);
 }
 
 }  // namespace edgewise::TweenPathExt

@@ -34,7 +34,9 @@ inline void FitParent(UiRect& rect, Vec2 sizeDelta = {}) {
 namespace edgewise::RendererExtensions {
 
 inline int CountCornersVisibleFrom(const UiRect& rect, const Camera& camera) {
-  const auto isOnScreen = [&](Vec3 corner) { return Rect{{}, ScreenSize()}.Contains(camera.WorldToScreenPoint(corner)); };
+  const auto isOnScreen = [&](Vec3 corner) {
+    return Rect{{}, ScreenSize()}.Contains(camera.WorldToScreenPoint(corner));
+  };
   return static_cast<int>(std::ranges::count_if(rect.WorldCorners(), isOnScreen));
 }
 

@@ -12,7 +12,9 @@ EDGEWISE_COMPONENT(PoolSystem)
 SceneObject& PoolSystem::RequireObject(SceneObject& source, bool active) {
   PoolSystem& self = *Ins();
   std::vector<Ref<SceneObject>>& pool = self.GetPool(self.IdOf(source));
-  std::erase_if(pool, [](const Ref<SceneObject>& copy) { return !copy || copy->IsDoomed() || copy->Root().IsDoomed(); });
+  std::erase_if(pool, [](const Ref<SceneObject>& copy) {
+    return !copy || copy->IsDoomed() || copy->Root().IsDoomed();
+  });
   if (pool.empty()) self._CreatePool(source, sizePreload);
   SceneObject& copy = *ListExt::Shift(pool);
   copy.SetActive(active);
@@ -26,7 +28,8 @@ void PoolSystem::ReturnObject(SceneObject& source, SceneObject& returnedObject) 
   if (!self.pools.contains(id)) return log::Info("Object with Id: {} does not have pool", id);
   returnedObject.SetParent(container);
   returnedObject.SetActive(false);
-  if (std::ranges::count(self.GetPool(id), Ref(returnedObject)) == 0) self.GetPool(id).emplace_back(returnedObject);
+  if (std::ranges::count(self.GetPool(id), Ref(returnedObject)) == 0)
+    self.GetPool(id).emplace_back(returnedObject);
 }
 
 void PoolSystem::ReleasePool(SceneObject& source) {
@@ -44,7 +47,8 @@ int PoolSystem::IdOf(SceneObject& source) {
 
 SceneObject& PoolSystem::GetContainer(int uniqueId, const std::string& name) {
   Ref<SceneObject>& container = containers[uniqueId];
-  if (!container || container->IsDoomed() || container->Root().IsDoomed()) container = Scene::Create(name, GetPoolContainer());
+  if (!container || container->IsDoomed() || container->Root().IsDoomed())
+    container = Scene::Create(name, GetPoolContainer());
   return *container;
 }
 

@@ -24,7 +24,9 @@ class PoolSystem final : public SingletonMono<PoolSystem> {
   static T& RequireObject(T& source, bool activateObject) {
     return *RequireObject(source.Object(), activateObject).template Get<T>();
   }
-  static void ReturnObject(Component& source, Component& returned) { ReturnObject(source.Object(), returned.Object()); }
+  static void ReturnObject(Component& source, Component& returned) {
+    ReturnObject(source.Object(), returned.Object());
+  }
   static void ReleasePool(Component& source) { ReleasePool(source.Object()); }
   static void ClearPool(Component& source) { ClearPool(source.Object()); }
 

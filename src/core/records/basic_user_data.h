@@ -11,8 +11,8 @@ namespace edgewise {
 
 /// What the basic profile reports as it advances; analytics listens. An engine local.
 struct ProfileProgress {
-  Signal<int> onLevelComplete;   ///< The new level.
-  Signal<int, int> onStageUp;  ///< The new level and stage.
+  Signal<int> onLevelComplete;  ///< The new level.
+  Signal<int, int> onStageUp;   ///< The new level and stage.
 };
 
 /// The player's profile. Changes of level and stage are announced under the scope "level".

@@ -48,7 +48,8 @@ UserData& LocalData::Load(const std::string& id, Factory create) {
   // Each candidate is read into a fresh record, so that a damaged one leaves nothing behind.
   std::unique_ptr<UserData> read;
   const auto accept = [&](std::string_view bytes) { return TryRead(*(read = create()), id, bytes); };
-  const bool wasStored = Store().Load(EncodeString(id), GlobalSetting::Ins().savePassword, accept).has_value();
+  const bool wasStored =
+      Store().Load(EncodeString(id), GlobalSetting::Ins().savePassword, accept).has_value();
 
   UserData& record = *(userDatas[id] = wasStored ? std::move(read) : create());
   if (!wasStored) {
@@ -69,7 +70,9 @@ void LocalData::Save(UserData& data) {
 void LocalData::Commit() {
   std::vector<platform::SaveRecord> records;
   for (const Ref<UserData>& record : unwritten_) {
-    if (record) records.push_back({EncodeString(TypeName(typeid(*record.Get()))), record->Write().dump(-1, ' ', false, Json::error_handler_t::replace)});
+    if (record)
+      records.push_back({EncodeString(TypeName(typeid(*record.Get()))),
+                         record->Write().dump(-1, ' ', false, Json::error_handler_t::replace)});
   }
   if (records.empty()) return;
   try {

@@ -27,7 +27,9 @@ struct ObserverRef {
   template <class T>
   ObserverRef(T* both) : owner(both), observer(both) {}
 
-  bool operator==(const ObserverRef& other) const { return owner == other.owner && observer == other.observer; }
+  bool operator==(const ObserverRef& other) const {
+    return owner == other.owner && observer == other.observer;
+  }
 
   Owner owner;
   IObserver* observer;

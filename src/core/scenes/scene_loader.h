@@ -37,7 +37,8 @@ class SceneLoader final : public SingletonMono<SceneLoader> {
   Ref<AbstractLoadingView> view;
   bool loop = false;
 
-  EDGEWISE_FIELDS(SceneLoader, (SingletonMono<SceneLoader>), sceneName, viewOnLoad, loadingView, delayLoadScene, delayChangeView, loadOnStart, onSceneLoaded)
+  EDGEWISE_FIELDS(SceneLoader, (SingletonMono<SceneLoader>), sceneName, viewOnLoad, loadingView,
+                  delayLoadScene, delayChangeView, loadOnStart, onSceneLoaded)
 };
 
 }  // namespace edgewise

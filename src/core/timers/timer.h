@@ -30,7 +30,9 @@ struct TimerConfig {
 
 struct TimerSetting : SingletonScriptObject<TimerSetting> {
   const TimerConfig* Find(int id) const { return FindBy(timers, &TimerConfig::id, id); }
-  const TimerConfig* FindByName(std::string_view name) const { return FindBy(timers, &TimerConfig::name, name); }
+  const TimerConfig* FindByName(std::string_view name) const {
+    return FindBy(timers, &TimerConfig::name, name);
+  }
 
   std::vector<TimerConfig> timers;
 

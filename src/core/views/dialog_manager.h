@@ -28,7 +28,8 @@ class DialogManager final : public SingletonMono<DialogManager> {
   void OnStart() override;
   void RegisterDialog(Dialog& dialog);
 
-  ScreenRegistry<Dialog> dialogs{*this, dialogDir, "Dialog", [this](Dialog& dialog) { RegisterDialog(dialog); }};
+  ScreenRegistry<Dialog> dialogs{*this, dialogDir, "Dialog",
+                                 [this](Dialog& dialog) { RegisterDialog(dialog); }};
 
   EDGEWISE_FIELDS(DialogManager, (SingletonMono<DialogManager>))
 };

@@ -17,7 +17,9 @@ void UIProgressBar::SetPercent(float newPercent) {
 void UIProgressBar::SetPercent(float newPercent, float animDuration, float delay, Action callback) {
   const float previous = std::exchange(percent, Clamp01(newPercent));
   const auto show = [this](float value) { SetText(image->fillAmount = value); };
-  TweenValue(this, previous, percent, animDuration, show).SetDelay(delay).OnComplete(this, std::move(callback));
+  TweenValue(this, previous, percent, animDuration, show)
+      .SetDelay(delay)
+      .OnComplete(this, std::move(callback));
 }
 
 void UIProgressBar::SetText(float shownPercent) {

@@ -46,12 +46,16 @@ void UITimer::UpdateUI() {
   const TimerConfig& config = Timer->Config();
   const std::int64_t remaining = std::max<std::int64_t>(RemainingTime(), 0), duration = config.duration;
   const std::int64_t maxDuration = config.expandable ? config.maxDuration : duration;
-  const auto share = [&](std::int64_t seconds) { return maxDuration > 0 ? static_cast<float>(seconds) / maxDuration : 0; };
+  const auto share = [&](std::int64_t seconds) {
+    return maxDuration > 0 ? static_cast<float>(seconds) / maxDuration : 0;
+  };
 
   timeText->SetText(Helper::ToHourFormat(remaining) + "s");
   timeText->Object().SetActive(!IsFinished());
   if (finishedText) finishedText->Object().SetActive(IsFinished());
-  if (startButton) startButton->interactable = IsActive && (config.expandable ? remaining + duration < maxDuration : IsFinished());
+  if (startButton)
+    startButton->interactable =
+        IsActive && (config.expandable ? remaining + duration < maxDuration : IsFinished());
   if (progressBar) progressBar->SetPercent(share(inverse ? remaining : duration - remaining));
   if (bufferProgressBar && duration < maxDuration) bufferProgressBar->SetPercent(share(remaining + duration));
 }

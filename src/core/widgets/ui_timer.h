@@ -35,7 +35,8 @@ class UITimer final : public Component {
   void OnDisable() override;
   void OnTick();
 
-  EDGEWISE_FIELDS(UITimer, (Component), timerId, finishedText, timeText, startButton, progressBar, bufferProgressBar, inverse, onStart)
+  EDGEWISE_FIELDS(UITimer, (Component), timerId, finishedText, timeText, startButton, progressBar,
+                  bufferProgressBar, inverse, onStart)
 };
 
 }  // namespace edgewise

@@ -15,7 +15,9 @@ class ProfileWidget : public Component, public IObserver {
 
 class UIUserLevel final : public ProfileWidget {
  public:
-  void OnNotify(IObservable&, const Scopes&) override { levelText->SetText(std::to_string(BasicUserData::Ins()->level)); }
+  void OnNotify(IObservable&, const Scopes&) override {
+    levelText->SetText(std::to_string(BasicUserData::Ins()->level));
+  }
 
   Ref<Text> levelText;
 
@@ -24,7 +26,9 @@ class UIUserLevel final : public ProfileWidget {
 
 class UIUserStage final : public ProfileWidget {
  public:
-  void OnNotify(IObservable&, const Scopes&) override { stageText->SetText(std::to_string(BasicUserData::Ins()->stage)); }
+  void OnNotify(IObservable&, const Scopes&) override {
+    stageText->SetText(std::to_string(BasicUserData::Ins()->stage));
+  }
 
   Ref<Text> stageText;
 

@@ -1,14 +1,18 @@
 #include "engine/render/font.h"
 
+#include <utility>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include "engine/render/distance_field.h"
 
 namespace edgewise {
 namespace {
 
 constexpr int kPixelsPerEm = 70;
-constexpr FT_Int kSpread = static_cast<FT_Int>(Font::kReach * kPixelsPerEm + 0.5f);
+constexpr int kSpread = static_cast<int>(Font::kReach * kPixelsPerEm + 0.5f);
 
 /// The library passes over tables that lie beyond the end of the file.
 bool HasAllTables(std::string_view bytes) {
@@ -28,13 +32,73 @@ bool HasAllTables(std::string_view bytes) {
   return true;
 }
 
-Pixels ToPixels(const FT_Bitmap& field) {
-  Pixels pixels(glm::ivec2(field.width, field.rows));
-  for (unsigned y = 0; y < field.rows; ++y) {
-    for (unsigned x = 0; x < field.width; ++x)
-      pixels.rgba[4 * (y * field.width + x) + 3] = field.buffer[y * field.pitch + x];
+/// Follows a letter's curves with short straight pieces, in pixels, y up.
+class OutlineTracer {
+ public:
+  static std::vector<Segment> Trace(FT_Outline& outline) {
+    using Point = const FT_Vector*;
+    constexpr FT_Outline_Funcs kSteps{
+        [](Point to, void* self) { return static_cast<OutlineTracer*>(self)->Move(to); },
+        [](Point to, void* self) { return static_cast<OutlineTracer*>(self)->Draw(to); },
+        [](Point a, Point to, void* self) { return static_cast<OutlineTracer*>(self)->Draw(a, to); },
+        [](Point a, Point b, Point to, void* self) {
+          return static_cast<OutlineTracer*>(self)->Draw(a, b, to);
+        }};
+    OutlineTracer tracer;
+    FT_Outline_Decompose(&outline, &kSteps, &tracer);
+    return std::move(tracer.segments_);
+  }
+
+ private:
+  static constexpr int kPiecesPerCurve = 8;
+
+  static Vec2 InPixels(const FT_Vector* point) { return Vec2(point->x, point->y) / 64.f; }
+
+  int Move(const FT_Vector* to) {
+    pen_ = InPixels(to);
+    return 0;
+  }
+
+  /// A Bezier curve of any degree from the pen.
+  int Draw(auto... points) {
+    const std::array controls{pen_, InPixels(points)...};
+    const int pieces = controls.size() > 2 ? kPiecesPerCurve : 1;
+    for (int piece = 1; piece <= pieces; ++piece) {
+      auto blend = controls;
+      for (std::size_t count = blend.size() - 1; count > 0; --count) {
+        for (std::size_t i = 0; i < count; ++i)
+          blend[i] = Lerp(blend[i], blend[i + 1], float(piece) / pieces);
+      }
+      segments_.push_back({std::exchange(pen_, blend[0]), blend[0]});
+    }
+    return 0;
+  }
+
+  Vec2 pen_{0};
+  std::vector<Segment> segments_;
+};
+
+/// With room for the field all round.
+Pixels ToPixels(const FT_Bitmap& bitmap) {
+  Pixels pixels(glm::ivec2(bitmap.width, bitmap.rows) + 2 * kSpread);
+  for (unsigned y = 0; y < bitmap.rows; ++y) {
+    for (unsigned x = 0; x < bitmap.width; ++x)
+      pixels.rgba[4 * ((y + kSpread) * pixels.size.x + x + kSpread) + 3] =
+          bitmap.buffer[y * bitmap.pitch + x];
   }
   return pixels;
+}
+
+// The library can make fields too, but takes 3 ms for each letter, which would show as a stutter.
+Font::Glyph MakeGlyph(FT_GlyphSlot slot) {
+  std::vector<Segment> outline = OutlineTracer::Trace(slot->outline);
+  if (outline.empty() || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+  Pixels field = ToPixels(slot->bitmap);
+  const Vec2 topLeft(slot->bitmap_left - kSpread, slot->bitmap_top + kSpread), flip(1, -1), size = field.size;
+  for (Segment& segment : outline) segment = {(segment.from - topLeft) * flip, (segment.to - topLeft) * flip};
+  MakeDistanceField(field, outline, kSpread);
+  const Vec2 corner = (topLeft - Vec2(0, size.y)) / float(kPixelsPerEm);
+  return {Texture::FromPixels(std::move(field)), {corner, corner + size / float(kPixelsPerEm)}};
 }
 
 }  // namespace
@@ -68,7 +132,6 @@ Asset<Font> Font::Load(const std::string& name) {
       !FT_IS_SCALABLE(face->face) || FT_Set_Pixel_Sizes(face->face, 0, kPixelsPerEm) != 0) {
     throw ContentError(path + ": not a whole OpenType font");
   }
-  FT_Property_Set(face->library, "bsdf", "spread", &kSpread);
   return Asset<Font>(new Font(std::move(face)));
 }
 
@@ -80,17 +143,9 @@ float Font::Advance(char32_t letter) {
 
 const Font::Glyph& Font::GlyphOf(char32_t letter) {
   const auto [entry, isNew] = glyphs_.try_emplace(letter);
-  if (!isNew) return entry->second;
-  const FT_GlyphSlot slot = face_->face->glyph;
-  // A field made from the rendered letter takes a fraction of the time of one made from its curves.
-  if (FT_Load_Char(face_->face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
-      slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-    return entry->second;
-  }
-  const Vec2 size(slot->bitmap.width, slot->bitmap.rows),
-      corner(slot->bitmap_left, slot->bitmap_top - size.y);
-  const float em = kPixelsPerEm;
-  return entry->second = {Texture::FromPixels(ToPixels(slot->bitmap)), {corner / em, (corner + size) / em}};
+  if (isNew && FT_Load_Char(face_->face, letter, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0)
+    entry->second = MakeGlyph(face_->face->glyph);
+  return entry->second;
 }
 
 }  // namespace edgewise

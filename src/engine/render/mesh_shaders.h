@@ -65,6 +65,8 @@ void main() {
 #endif
   // The ground is seen at a glancing angle everywhere, and must not shine for it.
   float rim = surface.x * smoothstep(0.0, 0.12, 1.0 - n.y) * (0.7 + 0.3 * n.y);
+  // Nor do distant hills, whose broad facets would light up whole.
+  rim *= 1.0 - smoothstep(14.0, 28.0, gl_Position.w);
   vAngles = vec3(dot(n, toSun.xyz), dot(n, toEye), rim);
   vHalfway = toEye + toSun.xyz;
   vShade = vec4(Ambient(n), dot(fogPlane, world) * switches.y);
@@ -116,7 +118,8 @@ void main() {
 #if GHOST
   float edge = smoothstep(0.1, 0.85, 1.0 - abs(vAngles.y));
   paint.rgb += 0.45 * edge * edge * paint.a;
-  paint *= mix(0.3, 1.0, edge);
+  // The middle adds more light than it hides, or it would muddy the colours inside.
+  paint *= vec4(vec3(mix(0.4, 1.0, edge)), mix(0.15, 1.0, edge));
 #endif
   paint = switches.z > 0.5 ? vec4(paint.rgb, 1.0) : paint * vColor.a;
   paint.a *= switches.w;

@@ -10,7 +10,7 @@
 namespace edgewise {
 namespace {
 
-constexpr int kStarCount = 700, kCloudCount = 26;
+constexpr int kStarCount = 1500, kCloudCount = 26;
 constexpr const char* kCloudPictures[] = {"sky/cloud_1", "sky/cloud_2", "sky/cloud_3"};
 constexpr float kCloudDrift = 0.25f;  ///< Degrees a second.
 constexpr float kFarDepth = 0.999999f;
@@ -85,7 +85,7 @@ class SkyPainter {
     for (int i = 0; i < kStarCount; ++i) {
       const Vec3 direction = random.OnUnitSphere();
       const float magnitude = random.Float() * random.Float();
-      Hang(star, direction, Lerp(0.45f, 1.5f, magnitude), kWhite.WithAlpha(brightness * (0.5f + magnitude)));
+      Hang(star, direction, Lerp(0.3f, 0.9f, magnitude), kWhite.WithAlpha(brightness * (0.5f + magnitude)));
     }
   }
 

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "core/developer/fake_name.h"
+#include "core/helpers/geometry_ext.h"
+#include "core/helpers/helper.h"
+#include "core/helpers/list_ext.h"
+#include "core/helpers/number_ext.h"
+#include "core/helpers/string_ext.h"
+#include "core/helpers/texture_ext.h"
+#include "core/helpers/tween_path_ext.h"
+#include "core/helpers/ui_rect_ext.h"
+#include "core/settings/level_configs.h"
+#include "engine/scene/scene.h"
+#include "platform/storage_error.h"
+#include "support/test_engine.h"
+
+namespace edgewise {
+namespace {
+
+using HelpersTest = test::EngineTest;
+using testing::ElementsAre;
+
+TEST(NumberExt, ShortensAsWorkedOut) {
+  const struct {
+    std::int64_t value;
+    int digit, precision;
+    const char *separator, *text;
+  } cases[] = {{999, 3, 2, ",", "999"},
+               {1000, 3, 2, ",", "1.00K"},
+               {1999, 3, 2, ",", "1.99K"},
+               {12345, 3, 2, ",", "12.34K"},
+               {123456, 3, 2, ",", "123.45K"},
+               {1234567, 3, 2, ",", "1.23M"},
+               {12345678, 8, 0, ",", "12,345,678"},
+               {123456789, 8, 0, ",", "123,456K"},
+               {123456789, 8, 0, "", "123456K"},
+               {1500, 4, 2, ",", "1,500.00"},
+               {1234, 5, 0, ",", "1,234"},
+               {999999, 5, 0, ",", "999K"},
+               {123456, 2, 2, ",", "123456"},
+               {INT64_MAX, 3, 2, ",", "9.22b"},
+               {-123, 3, 2, ",", "-123"},
+               {-123456, 8, 0, ",", "-123,456"}};
+  for (const auto& row : cases)
+    EXPECT_EQ(NumberExt::ToShortString(row.value, row.digit, row.precision, row.separator), row.text);
+  EXPECT_EQ(NumberExt::ToShortString(999.6, 3, 2, ","), "1K");
+  EXPECT_EQ(NumberExt::ToShortString(2.5, 3, 0, ","), "3");
+  EXPECT_THROW(NumberExt::ToShortString(1e94, 3, 0, ","), std::out_of_range);
+}
+
+TEST_F(HelpersTest, Lists) {
+  std::vector list{1, 2, 1};
+  EXPECT_EQ(ListExt::Pop(list), 1);
+  EXPECT_THAT(list, ElementsAre(1, 2));
+  EXPECT_EQ(ListExt::Random(list, 1), 2);
+  EXPECT_EQ(ListExt::Random(std::vector{4, 4}, 4), 4);
+  list.clear();
+  EXPECT_THAT([&] { ListExt::Shift(list); }, testing::ThrowsMessage<std::out_of_range>("List is empty!"));
+
+  list = {1, 2, 3, 4};
+  EXPECT_THAT(ListExt::SubList(list, 2, 3, true), ElementsAre(3, 4, 1));
+  EXPECT_THAT(ListExt::SubList(list, 1, 10, true), ElementsAre(2, 3, 4, 1));
+  EXPECT_THAT(ListExt::SubList(list, 2, 10), ElementsAre(3, 4));
+  EXPECT_THAT((std::vector{ListExt::Next(list, 4, false), ListExt::Next(list, 4, true),
+                           ListExt::Next(list, 9, false)}),
+              ElementsAre(0, 1, 1));
+
+  const std::vector<std::pair<int, char>> scores{{3, 'a'}, {7, 'b'}, {7, 'c'}};
+  EXPECT_EQ(ListExt::Max(scores, &std::pair<int, char>::first, 0).second, 'b');
+  EXPECT_EQ(ListExt::Max(scores, &std::pair<int, char>::first, 10).second, '\0');
+}
+
+TEST_F(HelpersTest, TextsAndRanges) {
+  for (const auto& [seconds, text] :
+       {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {90061, "01:01:01"}, {-4, "00:00"}}) {
+    EXPECT_EQ(Helper::ToHourFormat(seconds), text);
+  }
+  EXPECT_THAT(Helper::GenerateSHA256(""), testing::StartsWith("E3B0C44298FC1C14"));
+  EXPECT_EQ(StringExt::ToTitleCase("the hERO's re-match"), "The Hero's Re-Match");
+  EXPECT_EQ(Range::By(0, 10).IntersectValue({5, 20}), 5);
+  EXPECT_EQ(Range::By(0, 10).IntersectValue({11, 12}), 0);
+  EXPECT_EQ(std::set(FakeName::nameList().begin(), FakeName::nameList().end()).size(), 1138u);
+}
+
+TEST_F(HelpersTest, ALevelPastTheTableComesRoundAgain) {
+  BaseLevelConfigs<BaseLevelConfig<BaseStageConfig>, BaseStageConfig> table;
+  for (int level = 1; level <= 10; ++level) table.levels.emplace_back().level = level;
+  for (const auto& [asked, found] : {std::pair{10, 10}, {11, 2}, {19, 10}, {20, 2}})
+    EXPECT_EQ(table.FindLevel(asked)->level, found);
+}
+
+TEST_F(HelpersTest, PicturesGoToTheDataFolderAndNowhereElse) {
+  const Asset<Texture> red = Texture::FromPixels(Pixels({3, 2}, kRed));
+  Texture2DExt::WriteToFile(*red, "/shots/red.png");
+  EXPECT_EQ(Texture2DExt::ReadFromFile("/shots/red.png")->ReadPixels().rgba, red->ReadPixels().rgba);
+  EXPECT_THROW(Texture2DExt::ReadFromFile("/missing.png"), platform::StorageError);
+  EXPECT_THROW(Texture2DExt::WriteToFile(*red, "/../red.png"), platform::StorageError);
+}
+
+TEST_F(HelpersTest, AJumpPeaksHalfwayAndAPinMovesPivotAndAnchors) {
+  SceneObject& object = Scene::Create();
+  TweenPathExt::Jump3D(object, {4, 0, 0}, 2, 1).SetEase(Ease::Linear);
+  Step(30);
+  EXPECT_LT(glm::distance(object.Position(), {2, 2, 0}), 0.01f);
+
+  UiRect& rect = UiRect::Of(Scene::Create());
+  UIRectExt::TopRight(rect, {30, 20});
+  EXPECT_EQ(rect.Bounds(), (Rect{{-30, -20}, {0, 0}}));
+}
+
+}  // namespace
+}  // namespace edgewise
