@@ -166,7 +166,7 @@ void Player::CloseIn(const AnimData& attack, float seconds) {
 }
 
 void Player::Hit() {
-  if (ignoreHit || !combo_.IsRunning() || hitCounter >= overralHitCount) return;
+  if (ignoreHit || hitCounter >= overralHitCount) return;
   if (spreadHitCount >= totalHit || spreadHitCount >= std::ssize(originHitData)) return;
   ApplyDamageRule();
   if (WouldKnockOut()) return LandFinisher();
