@@ -244,6 +244,7 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
                          const std::string& currency, int amount, int level);
   void OnShowRewardAds(const Action& callback, const std::string& where, int level,
                        const std::string& placement);
+  void ShowInterstitial();
   void OnShowAdsPrepare();
   void OnShowAdsTracking(AdsType adType, const std::string& adId, const std::string& ad,
                          const std::string& adName, const std::string& adWhere, int level);

@@ -73,12 +73,12 @@ void SwordCharacter::GetHit(const std::string& clip, int /*index*/) {
 }
 
 void SwordCharacter::OnUpdate() {
-  if (Input::Current().WasKeyPressed("Escape")) Play("FightIdle");
+  if (Input::WasKeyPressed("Escape")) Play("FightIdle");
 }
 
 void SwordCharacter::Play(const std::string& state) {
-  constexpr float kFadeSeconds = 0.1f;
-  Object().GetInChildren<Animator>()->CrossFadeInFixedTime(state, kFadeSeconds);
+  constexpr float kFade = 0.1f;
+  Object().GetInChildren<Animator>()->CrossFade(state, kFade);
 }
 
 }  // namespace edgewise

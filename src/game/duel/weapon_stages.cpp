@@ -48,10 +48,12 @@ EDGEWISE_COMPONENT(UnlockWeapon)
 EDGEWISE_COMPONENT(CameraReviewWeapon)
 
 void UnlockWeapon::LoadNextWeapon() {
+  weaponParent->SetParent(katanaStand, Keep::Local);
   Stage(GameConfig::Ins().FindWeapon(WEAPON_TYPE::ZORORO)->ModelAt(UserSaveData::Ins()->currentIndexWeapon));
 }
 
 void UnlockWeapon::LoadNextShield() {
+  weaponParent->SetParent(shieldStand, Keep::Local);
   const WeaponConfig& shields = *GameConfig::Ins().FindWeapon(WEAPON_TYPE::SHIELD);
   Place(MeshOf(Stage(shields.ModelAt(UserSaveData::Ins()->currentIndexSubWeapon))), kUnlockedShield);
 }

@@ -21,13 +21,15 @@ class UnlockWeapon final : public Component {
   static void ChangeColorParticle(ParticleSystem& particle, Color color);
 
   Ref<SceneObject> weaponParent;
+  /// Where `weaponParent` stands for each kind, whose models lie differently.
+  Ref<SceneObject> katanaStand, shieldStand;
   Ref<ParticleSystem> basicZone, portalDust, glowCircle;
   int currentShield = 0;
 
  private:
   SceneObject& Stage(const WeaponModel& entry);
 
-  EDGEWISE_FIELDS(UnlockWeapon, (Component), weaponParent, basicZone, portalDust, glowCircle)
+  EDGEWISE_FIELDS(UnlockWeapon, (Component), weaponParent, katanaStand, shieldStand, basicZone, portalDust, glowCircle)
 };
 
 /// A camera that draws one prize into a render target: a katana turning, or a shield at rest.
