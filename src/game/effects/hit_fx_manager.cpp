@@ -81,7 +81,7 @@ void HitFxManager::ShowFx(std::int64_t dame, PlayerPos playerPos, HitPos hitPos,
   if (isShowParticle && hitPos != HitPos::None) ShowSpark(playerPos, hitPos, pos, isBlocked, isCriticalHit);
 
   const bool readsBlocked = isBlocked || dame <= 0;
-  const bool hasOneCamera = level_rules::IsChallengeLevel(UserSaveData::Ins().currentLevel);
+  const bool hasOneCamera = level_rules::IsChallengeLevel(UserSaveData::Ins()->currentLevel);
   const float aside = AttackerSide(playerPos) * (readsBlocked ? kBlockedAside : kNumberAside);
   FloatText(readsBlocked ? kBlockedText : std::to_string(dame), isCriticalHit ? kRed : kWhite, pos,
             hasOneCamera ? kNumberAside : aside);

@@ -12,7 +12,7 @@ constexpr float kHoverHeight = 0.9f;
 void Drop(SceneObject& key, Vec3 ground) {
   key.SetPosition(ground + kUp * kHoverHeight);
   key.SetActive(true);
-  ++UserSaveData::Ins().keysGacha;
+  ++UserSaveData::Ins()->keysGacha;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/helpers/helper.h"
 #include "engine/base/random.h"
 #include "platform/crypto.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 

@@ -98,7 +98,7 @@ void Player::SetUpPlayerConfig(const PlayerConfig& playerConfig, int skinIndex) 
       GameConfig::Ins().isRevavAzoVersion ? playerConfig.playerRevavazoTexture : playerConfig.playerCartoonTexture;
   if (skins.empty()) return ReportFault("the fighter " + playerConfig.name + " has no skin");
   const int count = std::ssize(skins), drawn = Random().Int(0, count);
-  UserSaveData& save = UserSaveData::Ins();
+  UserSaveData& save = *UserSaveData::Ins();
   save.lastEnemySkinIndex = skinIndex < 0 ? drawn : skinIndex % count;
   UpdateSkin(skins[save.lastEnemySkinIndex]);
   save.Save();

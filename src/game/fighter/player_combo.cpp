@@ -29,7 +29,7 @@ void LogChoice(const ComboConfig& combo) {
 
 void Player::CalcCompDameAndHitCount() {
   using namespace fighter_rules;
-  const int level = UserSaveData::Ins().currentLevel, draw = Random().Int(1, 101);
+  const int level = UserSaveData::Ins()->currentLevel, draw = Random().Int(1, 101);
   const DuelHost::Tap lastTap = DuelHost::Current().LastTap();
   const bool isOnboarding = level < kOnboardingEnd;
   AttackRoll roll = RollForTurn(turnCount, draw);

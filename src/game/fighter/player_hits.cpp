@@ -208,7 +208,7 @@ void Player::OnOpponentDown() {
 
   const Vec3 ground = Object().Position() * Vec3(1, 0, 1);
   KeyGachaPool::Ins()->ShowKey(ground);
-  hub.onResourceChanged("Source", "Win_Round", "KO", "Key", 1, UserSaveData::Ins().currentLevel);
+  hub.onResourceChanged("Source", "Win_Round", "KO", "Key", 1, UserSaveData::Ins()->currentLevel);
   ParticleEffectManager::Ins()->ShowFx("ConfettiBlastRainbow", ground, kConfettiSeconds);
   hub.onShowKOTxt();
 }

@@ -32,7 +32,7 @@ void Player::LoadWeapon(const WeaponConfig& wpType, const WeaponConfig& subWpTyp
   allClips = wpType.animatorController->clips;
   std::erase_if(allClips, [](const auto& clip) { return clip->Name() == "Idle"; });
 
-  const UserSaveData& save = UserSaveData::Ins();
+  const UserSaveData& save = *UserSaveData::Ins();
   const Layer layer = Layer::Named(isRandom ? "Weapon" : "Character");
   RemoveWeapon();
   LoadKatana(ChooseModel(wpType, save.currentIndexWeapon, isRandom), layer);
