@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/fields.h"
+
+namespace edgewise {
+
+struct ComboBonus {
+  int combo = 0;        ///< Fruits cut in one slash.
+  float bonusRate = 0;  ///< 0.5 pays half as much again.
+
+  EDGEWISE_FIELDS(ComboBonus, (), combo, bonusRate)
+};
+
+struct WaveFruit {
+  float timeDelay = 0;  ///< Seconds after its last fruit.
+  int totalFruit = 0;
+
+  EDGEWISE_FIELDS(WaveFruit, (), timeDelay, totalFruit)
+};
+
+/// The fruit game, which takes the place of every fourth duel while it is switched on.
+struct DarezFruitConfig {
+  bool isEnableDarezFruit = false;
+  /// What the circle battle divides its prize by.
+  int amountFruit = 20;
+  std::vector<ComboBonus> bonusRate;
+  std::vector<WaveFruit> waveFruits;
+
+  EDGEWISE_FIELDS(DarezFruitConfig, (), isEnableDarezFruit, amountFruit, bonusRate, waveFruits)
+};
+
+}  // namespace edgewise

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/settings/base_data.h"
+#include "engine/content/library.h"
+#include "engine/scene/scene_object.h"
+
+namespace edgewise {
+
+struct Material;
+class Texture;
+
+struct LevelConfig : BaseData {
+  using BaseData::BaseData;
+
+  void Check(const ContentNode& node) const;
+
+  /// Kept as unclaimed after a win, and a third of it after a loss.
+  std::int64_t rewardCoin = 0;
+  /// Lengths of the bar a second.
+  float powerBarSpeed = 0;
+  /// The id of the opponent's PlayerConfig.
+  int refPlayerConfig = 0;
+
+  EDGEWISE_FIELDS(LevelConfig, (BaseData), rewardCoin, powerBarSpeed, refPlayerConfig)
+};
+
+struct LocationConfig : BaseData {
+  using BaseData::BaseData;
+
+  /// The child of a location at which the hero starts.
+  static constexpr const char* kStandPoint = "InitStandPos";
+
+  void Check(const ContentNode& node) const;
+
+  Ref<SceneObject> locationModel;
+  Asset<Material> skyboxMat;
+  Asset<Texture> icon;
+
+  EDGEWISE_FIELDS(LocationConfig, (BaseData), locationModel, skyboxMat, icon)
+};
+
+}  // namespace edgewise

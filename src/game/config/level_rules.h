@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/settings/report_enums.h"
+
+/// What a level's number says about it. Levels count from 1 and come in fours: two plain duels, a boss,
+/// and a challenge or the fruit game.
+namespace edgewise::level_rules {
+
+inline constexpr int kLevelsPerLocation = 4;
+/// The chest room opens at this many keys.
+inline constexpr int kKeysForChests = 3;
+/// A skin is offered after this many wins.
+inline constexpr int kWinsPerSkinOffer = 4;
+
+constexpr bool IsBossLevel(int level) { return level % kLevelsPerLocation == kLevelsPerLocation - 1; }
+/// Played as the fruit game, or else as a duel that opens with a preview of the opponent.
+constexpr bool IsChallengeLevel(int level) { return level % kLevelsPerLocation == 0; }
+constexpr bool IsKeyLevel(int level) { return !IsChallengeLevel(level); }
+
+constexpr int LocationIndex(int level, int locationCount) {
+  return (level - 1) / kLevelsPerLocation % locationCount;
+}
+
+constexpr LevelDifficulty DifficultyOf(int level) {
+  if (IsBossLevel(level)) return LevelDifficulty::Hard;
+  return IsChallengeLevel(level) ? LevelDifficulty::Easy : LevelDifficulty::Normal;
+}
+
+/// By how many levels the opponents grow when the player arrives at `level`.
+constexpr int EnemyLevelStep(int level) {
+  constexpr int kLastEasyBoss = 5, kLastEasyChallenge = 10;
+  const bool isLeap =
+      (IsBossLevel(level) && level > kLastEasyBoss) || (IsChallengeLevel(level) && level > kLastEasyChallenge);
+  return isLeap ? 2 : 1;
+}
+
+/// The level that stands in for one past the end of the table. It may lie outside the table itself.
+constexpr int CalcLevel(int level, int tableSize, int beginFakeLevel) {
+  return level <= tableSize ? level : beginFakeLevel + level % tableSize - 1;
+}
+
+/// Brings a level into a table of at least four, keeping its place among its four.
+constexpr int WrapIntoTable(int level, int tableSize) {
+  if (level >= 1 && level <= tableSize) return level;
+  const int cycle = tableSize - tableSize % kLevelsPerLocation;
+  return ((level - 1) % cycle + cycle) % cycle + 1;
+}
+
+}  // namespace edgewise::level_rules

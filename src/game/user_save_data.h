@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/user_data.h"
+#include "engine/base/date_time.h"
+
+namespace edgewise {
+
+/// The player's progress. It is never marked dirty: whoever changes it saves it, or leaves that to the next
+/// save or to the app's end.
+class UserSaveData final : public UserRecord<UserSaveData> {
+ public:
+  /// `currentLevel`, or its stand-in past the end of the level table. GameConfig::TableLevel also makes
+  /// sure that the table has an entry.
+  int CalcLevel() const;
+
+  int currentLevel = 1;
+  int currentLevelEnemy = 1;
+  int currentPowerLevel = 1;
+  int currentMaxHpLevel = 1;
+  /// Wins since the last skin offer.
+  int currentStageProcess = 0;
+  std::int64_t currentMaxDame = 0;
+  int mainPlayerSkinIndex = 0;
+  int mainPlayerModelIndex = 0;
+  int nextPlayerSkinIndex = 0;
+  /// Coins of a result that was not collected; paid at the next start.
+  std::int64_t lastUnreceiveCoin = 0;
+  int lastEvolutionLevel = 0;
+  int lastEnemySkinIndex = -1;
+  int currentMiniGamePlayed = 0;
+  bool isShowedFirstTutMinigame = false;
+  bool isRated = false;
+  /// The levels of the katana and the shield.
+  int currentIndexWeapon = 0, currentIndexSubWeapon = 0;
+
+  int keysGacha = 0;
+  /// In the chest room's current visit.
+  int chestOpened = 0;
+  int gachaTimes = 0;
+  int luckySpinShowTimes = 0;
+  /// Spins since the last shield was won.
+  int luckySpinTimesGetWeapon = 0;
+  int powerBoostItem = 0, defendBoostItem = 0, potionBoostItem = 0, cashBoostItem = 0;
+
+  int lastStarCollected = 0, currentStarCollected = 0;
+  int lastClaimStarIndex = -1;
+  /// The full star meter's cooldown runs, and its start in local time.
+  bool hasSaveProgressTime = false;
+  DateTime starProgressSaveTime;
+  /// The start of the wait for a free spin, in universal time.
+  DateTime timeMMLuckySpinCD;
+  bool isFreeSpin = true;
+
+  bool isMusicStatus = true, isSoundStatus = true, isVirateStatus = true;
+
+  EDGEWISE_FIELDS(UserSaveData, (), currentLevel, currentLevelEnemy, currentPowerLevel, currentMaxHpLevel,
+                  currentStageProcess, currentMaxDame, mainPlayerSkinIndex, mainPlayerModelIndex,
+                  nextPlayerSkinIndex, lastUnreceiveCoin, lastEvolutionLevel, lastEnemySkinIndex,
+                  currentMiniGamePlayed, isShowedFirstTutMinigame, isRated, currentIndexWeapon,
+                  currentIndexSubWeapon, keysGacha, chestOpened, gachaTimes, luckySpinShowTimes,
+                  luckySpinTimesGetWeapon, powerBoostItem, defendBoostItem, potionBoostItem, cashBoostItem,
+                  lastStarCollected, currentStarCollected, lastClaimStarIndex, hasSaveProgressTime,
+                  starProgressSaveTime, timeMMLuckySpinCD, isFreeSpin, isMusicStatus, isSoundStatus,
+                  isVirateStatus)
+};
+
+}  // namespace edgewise
