@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/power_bar.h"
 #include "game/fighter/player.h"
