@@ -96,7 +96,7 @@ class Fighters : public test::GameTest {
         EXPECT_EQ(std::ssize(blows), fatal);
         EXPECT_EQ(results, 1);
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(manager->currentActiveTurnPlayer, attacker);
+        EXPECT_EQ(manager->currentActiveTurnPlayer.Get(), &attacker);
       }
     });
   }
