@@ -1,0 +1,133 @@
+#include "engine/scene/templates.h"
+#include "game/effects/hit_fx_manager.h"
+#include "game/effects/particle_effect_manager.h"
+#include "game/effects/pool_manager.h"
+#include "game/effects/utility_handler.h"
+#include "support/test_engine.h"
+
+namespace edgewise {
+namespace {
+
+class Effects : public test::EngineTest {
+ protected:
+  Effects() {
+    content.Write("templates/thing.json", "{}");
+    content.Write("scenes/Pools.json", R"([{"name": "Manager", "PoolManager": {"pools": [
+        {"namePool": "Ring", "model": "@thing", "maxObject": 4}]}}])");
+    content.Write("scenes/Empty.json", "[]");
+  }
+
+  /// The place in the pool of the next copy.
+  static int Take(PoolObject& pool, bool keep) {
+    const Ref<SceneObject> copy = pool.GetNextObject(keep);
+    return std::ranges::find(pool.poolObjs, copy) - pool.poolObjs.begin();
+  }
+  void AddManagers() {
+    Instantiate(LoadTemplate("duel/effects"));
+    Step();
+  }
+  static int Shown(const PoolObject& pool) {
+    return std::ranges::count_if(pool.poolObjs, [](const auto& copy) { return copy->IsActiveSelf(); });
+  }
+};
+
+TEST_F(Effects, APoolsCursorSkipsItsLastCopyAndThePoolGrows) {
+  const struct {
+    int size;
+    bool keep;
+    std::vector<int> taken;
+  } cases[] = {{3, false, {0, 1, 0, 1}}, {3, true, {0, 1, 2, 3}}, {1, false, {0, 1, 0}}, {0, true, {0, 1}}};
+  for (const auto& [size, keep, taken] : cases) {
+    PoolObject pool;
+    pool.CreatePool(LoadTemplate("thing"), size);
+    for (const int index : taken) EXPECT_EQ(Take(pool, keep), index) << size << " copies, keeping " << keep;
+  }
+  Step();
+  EXPECT_EQ(Scene::Current().ObjectCount(), 0) << "copies end with their pool";
+}
+
+TEST_F(Effects, ARingComesRoundAndEndsWithItsScene) {
+  for (int load = 0; load < 2; ++load) {
+    Scene::Current().Load("Pools");
+    Step();
+    EXPECT_EQ(Scene::Current().ObjectCount(), 5);
+    Pool& ring = PoolManager::GetPool("Ring");
+    ring.sceneObjects[1]->Destroy();
+    Step();
+    for (const int index : {0, 1, 2, 3, 0}) {
+      const Ref<SceneObject> copy = ring.GetObjectInstance();
+      EXPECT_EQ(copy, ring.sceneObjects[index]);
+    }
+  }
+  Scene::Current().Load("Empty");
+  EXPECT_EQ(Scene::Current().ObjectCount(), 0);
+  EXPECT_THROW(PoolManager::GetPool("Ring"), std::out_of_range);
+}
+
+TEST_F(Effects, AnEffectsOldTimerDoesNotEndItsNextUse) {
+  AddManagers();
+  ParticleEffectManager& manager = *ParticleEffectManager::Ins();
+  const auto first = manager.ShowFx("ConfettiBlastRainbow", Vec3(0), 1);
+  first->Object().SetActive(false);
+  EXPECT_EQ(manager.ShowFx("ConfettiBlastRainbow", Vec3(0), 3), first);
+  StepSeconds(2);
+  EXPECT_TRUE(first->IsRunning());
+  StepSeconds(1.1);
+  EXPECT_FALSE(first->IsRunning());
+
+  EXPECT_FALSE(manager.ShowFx("Nothing", Vec3(0), 1));
+  EXPECT_NE(TakeFault(), "");
+}
+
+TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
+  AddManagers();
+  HitFxManager& fx = *HitFxManager::Ins();
+  const struct {
+    int dame;
+    bool isBlocked, isBoosted;
+    const char* text;
+    const PoolObject& sparks;
+  } cases[] = {{12, false, false, "12", fx.lowFxPool},
+               {0, false, false, "Blocked", fx.lowFxPool},
+               {12, true, false, "Blocked", fx.defendFxPool},
+               {24, false, true, "24", fx.hitBuffFxPool}};
+  for (const auto& hit : cases) {
+    fx.ShowFx(hit.dame, PlayerPos::Player2, HitPos::LowLeft, Vec3(0), hit.isBlocked, hit.isBoosted, -1, true);
+    StepSeconds(0.4);
+    EXPECT_EQ(Scene::Find<WorldText>()->text, hit.text);
+    EXPECT_EQ(Scene::Find<WorldText>()->paint.color, hit.isBoosted ? kRed : kWhite);
+    EXPECT_EQ(Shown(hit.sparks), 1);
+    StepSeconds(fx.time2Live);
+    EXPECT_EQ(Shown(hit.sparks) + Shown(fx.txtPool), 0);
+  }
+}
+
+TEST_F(Effects, ACurvedMoveBulgesAwayFromItsTargetAndCompletes) {
+  const std::pair<Vec3, Vec3> targetsAndMiddles[] = {{{-1, 4, 0}, {1.5f, 2, 0}}, {{1, 4, 0}, {-1.5f, 2, 0}}};
+  for (const auto& [target, middle] : targetsAndMiddles) {
+    SceneObject& object = Scene::Create();
+    bool isDone = false;
+    UtilityHandler::MoveTweenSpline(object, target, 2, Direction_Define::TOP, 1, Ease::Linear,
+                                    [&] { isDone = true; });
+    EXPECT_TRUE(StepUntil([&] { return glm::distance(object.Position(), middle) < 0.1f; }, 1));
+    EXPECT_TRUE(StepUntil([&] { return isDone; }, 1));
+    EXPECT_EQ(object.Position(), target);
+  }
+}
+
+TEST_F(Effects, UtilityHelpersKeepTheirPromises) {
+  using namespace UtilityHandler;
+  EXPECT_EQ(FormatMoneyText(0) + " " + FormatMoneyText(-100) + " " + FormatMoneyText(1234567), "0 -100 1,234,567");
+  EXPECT_EQ(ToEnum<FaceExpression>("tROLL"), FaceExpression::Troll);
+  EXPECT_THROW(ToEnum<FaceExpression>("troll", false), std::invalid_argument);
+  EXPECT_EQ((std::string{ToUpperFast('a'), ToLowerFast('Z'), ToUpperFast('\xe9')}), "Az\xe9");
+
+  const std::vector ordered{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  std::vector shuffled = ordered;
+  for (int i = 0; i < 50; ++i) ShuffleList(shuffled);
+  EXPECT_NE(shuffled, ordered);
+  EXPECT_TRUE(std::ranges::is_permutation(shuffled, ordered));
+}
+
+}  // namespace
+}  // namespace edgewise

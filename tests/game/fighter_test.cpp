@@ -1,0 +1,208 @@
+#include <numeric>
+
+#include "engine/base/time.h"
+#include "game/duel/game_manager.h"
+#include "game/effects/pooled_effect.h"
+#include "game/fighter/player.h"
+#include "game/user_save_data.h"
+#include "support/game_test.h"
+
+namespace edgewise {
+namespace {
+
+constexpr int kSpiderLevel = 7;
+constexpr std::int64_t kPlenty = 1'000'000;
+
+class Fighters : public test::GameTest {
+ protected:
+  void StartDuel(int level = 1) {
+    UserSaveData::Ins()->currentLevel = level;
+    BootInto();
+    manager = GameManager::Ins();
+    ASSERT_TRUE(StepUntil([&] { return manager->Hero() && manager->Hero()->isMyTurn; }));
+    hero = manager->Hero();
+    enemy = manager->Enemy();
+    GameEvent& hub = *GameEvent::Ins();
+    for (auto* signal : {&hub.onDameOnMe, &hub.onDameOnTheir})
+      signal->Add(hero, [this](std::int64_t dame) { blows.push_back(dame); });
+  }
+
+  /// Counts the ends of duels in place of the controller and the screens, so that one duel serves for many.
+  void InterceptResults() {
+    GameEvent& hub = *GameEvent::Ins();
+    for (auto* signal : {&hub.onWin, &hub.onLose, &hub.onShowKOTxt}) signal->Assign(hero, [this] { ++results; });
+    hero->SetUpKey(false, {});
+    enemy->SetUpKey(false, {});
+  }
+
+  /// Both stand fresh and in range, and it is the attacker's turn.
+  void Square(Player& attacker, std::int64_t targetHP) {
+    attacker.SetUpProfile(kPlenty, kPlenty);
+    attacker.targetEnemy->SetUpProfile(kPlenty, targetHP);
+    enemy->Object().SetPosition(hero->Object().Position() - kRight * GameConfig::Ins().minAttackDistance);
+    attacker.ActiveTurnForTest();
+    manager->currentActiveTurnPlayer = attacker;
+    blows.clear();
+    results = 0;
+  }
+
+  template <class Check>
+  void ForEachCombo(Player& attacker, Check check) {
+    const auto combos =
+        GameConfig::Ins().GetComboWithWeapon(attacker.isMonsterBoss ? ActionType::SPIDER_KING : ActionType::ZORORO);
+    for (attacker.cheatComboAnimID = 0; attacker.cheatComboAnimID < std::ssize(combos); ++attacker.cheatComboAnimID) {
+      const ComboConfig& combo = *combos[attacker.cheatComboAnimID];
+      SCOPED_TRACE(attacker.Object().name + ": " + combo.name);
+      int allHits = 0;
+      for (const AnimRefData& step : combo.animData) allHits += std::ssize(step.hitDataOverride);
+      check(allHits);
+    }
+    attacker.cheatComboAnimID = -1;
+  }
+
+  bool TurnPasses(Player& attacker, double frameLength = 1.0 / kFramesPerSecond) {
+    for (double time = 0; time < 15 && attacker.isMyTurn; time += frameLength) Step(1, frameLength);
+    return manager->currentActiveTurnPlayer == attacker.targetEnemy;
+  }
+
+  void ExpectExactDamage(Player& attacker, double frameLength) {
+    constexpr std::int64_t kTapped = 997;
+    ForEachCombo(attacker, [&](int allHits) {
+      for (int hits = 1; hits <= Player::kFullCombo; ++hits) {
+        SCOPED_TRACE(hits);
+        Square(attacker, kPlenty);
+        attacker.DoCombo(kTapped, hits);
+        ASSERT_TRUE(TurnPasses(attacker, frameLength));
+        EXPECT_EQ(std::ssize(blows), hits == Player::kFullCombo ? allHits : hits);
+        EXPECT_EQ(std::accumulate(blows.begin(), blows.end(), std::int64_t{0}), kTapped);
+        EXPECT_EQ(attacker.targetEnemy->currentHP, kPlenty - kTapped);
+        EXPECT_FALSE(attacker.targetEnemy->isLaydown);
+      }
+    });
+  }
+
+  void ExpectKnockOutAtAnyHit(Player& attacker) {
+    Player& target = *attacker.targetEnemy;
+    ForEachCombo(attacker, [&](int allHits) {
+      for (int fatal = 1; fatal <= allHits; ++fatal) {
+        SCOPED_TRACE(fatal);
+        Square(attacker, fatal == 1 ? 1 : kPlenty);
+        attacker.DoCombo(1000, Player::kFullCombo);
+        ASSERT_TRUE(StepUntil([&] { return std::ssize(blows) == fatal - 1; }));
+        target.currentHP = 1;
+        ASSERT_TRUE(StepUntil([&] { return results > 0; }, 5));
+        EXPECT_LT(Time::Scale(), 1);
+        StepSeconds(6);
+        EXPECT_EQ(std::ssize(blows), fatal);
+        EXPECT_EQ(results, 1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(manager->currentActiveTurnPlayer, attacker);
+      }
+    });
+  }
+
+  Ref<GameManager> manager;
+  Ref<Player> hero, enemy;
+  std::vector<std::int64_t> blows;
+  int results = 0;
+};
+
+TEST_F(Fighters, EverySwordComboDealsTheTappedDamageAndPassesTheTurn) {
+  StartDuel();
+  ExpectExactDamage(*hero, 1.0 / 60);
+  ExpectExactDamage(*enemy, 1.0 / 8);
+}
+
+TEST_F(Fighters, SoDoesEveryComboByOrAgainstTheSpider) {
+  StartDuel(kSpiderLevel);
+  ASSERT_TRUE(enemy->isMonsterBoss);
+  ExpectExactDamage(*enemy, 1.0 / 60);
+  ExpectExactDamage(*hero, 1.0 / 30);
+}
+
+TEST_F(Fighters, AKnockOutAtAnyHitEndsTheDuelOnce) {
+  for (const int level : {1, kSpiderLevel}) {
+    Restart();
+    StartDuel(level);
+    InterceptResults();
+    ExpectKnockOutAtAnyHit(*hero);
+    ExpectKnockOutAtAnyHit(*enemy);
+  }
+}
+
+TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
+  StartDuel();
+  // With 150 health the first hit would be fatal, so it comes as a finisher.
+  for (const std::int64_t health : {kPlenty, std::int64_t{150}}) {
+    Square(*enemy, health);
+    hero->BlockDameActive();
+    StepSeconds(2);
+    enemy->DoCombo(1000, 2);
+    while (enemy->isMyTurn && !HasFailure()) {
+      EXPECT_EQ(hero->animator->CurrentState(), "Defend");
+      Step();
+    }
+    EXPECT_FALSE(hero->isBlockActive);
+    EXPECT_FALSE(hero->subWpInHand->IsActive());
+    EXPECT_GE(health - hero->currentHP, health == kPlenty ? 98 : 33);
+    EXPECT_LE(health - hero->currentHP, health == kPlenty ? 190 : 95);
+  }
+}
+
+TEST_F(Fighters, BoostsInTheMiddleOfAComboCostNoHit) {
+  StartDuel();
+  Square(*hero, kPlenty);
+  hero->currentHP = kPlenty - 30;
+  hero->DoCombo(1000, 3);
+  Step(5);
+  hero->PowerUp();
+  hero->Add20HP(100);
+  hero->DoCombo(5000, 5);
+  ASSERT_TRUE(TurnPasses(*hero));
+  EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+  EXPECT_EQ(hero->currentHP, kPlenty);
+  EXPECT_FALSE(hero->shieldAnimator->IsRunning());
+}
+
+TEST_F(Fighters, EvenAnInstantReviveGivesTenHealthAndOneTurn) {
+  StartDuel();
+  InterceptResults();
+  Square(*enemy, 5);
+  enemy->DoCombo(100, 1);
+  ASSERT_TRUE(StepUntil([&] { return results == 1; }));
+  const int turns = hero->turnCount;
+  manager->SetUpMoreTurn();
+  StepSeconds(8);
+  EXPECT_EQ(hero->currentHP, 10);
+  EXPECT_EQ(hero->turnCount, turns + 1);
+  EXPECT_TRUE(hero->isMyTurn);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Fighters, TheHeroFetchesTheDroppedKey) {
+  StartDuel();
+  int claims = 0;
+  GameEvent::Ins()->claimRewardWhenHaveKey.Add(hero, [&] { ++claims; });
+  hero->DoCombo(kPlenty, 1);
+  ASSERT_TRUE(StepUntil([&] { return claims > 0; }));
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, 1);
+}
+
+TEST_F(Fighters, AFighterThatIsDestroyedLeavesItsEffectsAndTheClockBehind) {
+  StartDuel();
+  InterceptResults();
+  hero->PowerUp();
+  hero->DoCombo(kPlenty, 1);
+  ASSERT_TRUE(StepUntil([&] { return enemy->isKO; }));
+  const auto effects = hero->Object().GetAllInChildren<PooledEffect>();
+  ASSERT_EQ(effects.size(), 2u) << "the aura and the cut";
+
+  content.Write("scenes/Empty.json", "[]");
+  for (const Ref<Player>& fighter : {hero, enemy}) fighter->Object().Destroy();
+  Scene::Current().Load("Empty");
+  for (const Ref<PooledEffect>& effect : effects) EXPECT_TRUE(effect && !effect->Object().IsActiveSelf());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace edgewise
