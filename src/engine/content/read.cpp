@@ -59,10 +59,19 @@ void ReadValue(const ContentNode& node, DateTime& value) {
   value.ticks = node.AsInteger(0, DateTime::kMaxTicks);
 }
 
-ContentNode detail::FollowLink(const ContentNode& node) {
-  const bool isLink =
-      node.Source().RejectsUnknownKeys() && node.IsString() && node.AsString().starts_with('@');
-  return isLink ? ReadContentJson(node.AsString().substr(1)).Root().WithScope(node.Scope()) : node;
+std::vector<ContentNode> detail::LinkedItems(const ContentNode& node) {
+  const auto isLink = [](const ContentNode& value) {
+    return value.Source().RejectsUnknownKeys() && value.IsString() && value.AsString().starts_with('@') &&
+           value.AsString().ends_with(".json");
+  };
+  std::vector<ContentNode> items;
+  for (const ContentNode& item : isLink(node) ? std::vector{node} : node.Items()) {
+    const std::vector<ContentNode> found =
+        isLink(item) ? ReadContentJson(item.AsString().substr(1)).Root().WithScope(item.Scope()).Items()
+                     : std::vector{item};
+    items.insert(items.end(), found.begin(), found.end());
+  }
+  return items;
 }
 
 void detail::FailChoice(const ContentNode& node, std::string_view problem, std::string_view names) {

@@ -36,7 +36,8 @@ void ReadValue(const ContentNode& node, DateTime& value);
 
 namespace detail {
 
-ContentNode FollowLink(const ContentNode& node);
+/// The items of a list, with those of the files that it links to.
+std::vector<ContentNode> LinkedItems(const ContentNode& node);
 
 /// Fails with `names`, which starts with a separator of two characters, as the choices.
 [[noreturn]] void FailChoice(const ContentNode& node, std::string_view problem, std::string_view names);
@@ -68,10 +69,11 @@ void ReadValue(const ContentNode& node, std::optional<T>& value) {
   ReadValue(node, value ? *value : value.emplace());
 }
 
-/// In content, a long list may stand in a file of its own: "@settings/GameConfig/levels.json".
+/// In content, a long list may stand in a file of its own: "@settings/GameConfig/levels.json". Such a link
+/// among a list's items stands for all the items of that file.
 template <class T>
 void ReadValue(const ContentNode& node, std::vector<T>& list) {
-  const std::vector<ContentNode> items = detail::FollowLink(node).Items();
+  const std::vector<ContentNode> items = detail::LinkedItems(node);
   list.clear();
   list.reserve(items.size());
   for (const ContentNode& item : items) ReadValue(item, list.emplace_back());

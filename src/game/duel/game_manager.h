@@ -7,11 +7,9 @@
 
 #include "core/haptics/haptic_manager.h"
 #include "core/singletons/singleton_mono.h"
-#include "engine/content/library.h"
-#include "game/config/fighter_config.h"
 #include "game/duel_links.h"
+#include "game/fighter/duel_host.h"
 #include "game/game_event.h"
-//FIGHTER_INCLUDE
 
 namespace edgewise {
 
@@ -26,11 +24,7 @@ class PowerBar;
 class TargetGroup;
 class UnlockWeapon;
 class VirtualCamera;
-struct AnimData;
-struct ItemConfig;
-struct LevelConfig;
 
-//GAME_STATE
 enum class GameState { GoToNextLevel, Upgrade, Fight, EndFight, ReviewBoss };
 
 /// The duel's controller: it builds each level, hands the turn to and fro, runs the cameras, books the
@@ -38,13 +32,16 @@ enum class GameState { GoToNextLevel, Upgrade, Fight, EndFight, ReviewBoss };
 ///
 /// It lives for the whole run, and sleeps until the battle scene has first loaded. All that shows of the duel
 /// stands below `world`, which is active only while that scene is the loaded one.
-class GameManager final : public SingletonMono<GameManager> {
+class GameManager final : public SingletonMono<GameManager>, public DuelHost {
  public:
   static constexpr const char* kBattleScene = "BattleScene";
   /// Below this level the opponent goes easy on the player.
   static constexpr int LEVEL_ONBOARDING = 6;
   /// The share of the hero's health that the heal boost gives back.
   static constexpr float ADS_ADD_HP = 0.45f;
+
+  /// The values of `CameraInUse`.
+  static constexpr int kDuelCameras = 0, kSideCamera = 1, kCirclingCamera = 2, kCameraModes = 3;
 
   /// A vibration, and the least time between two of them.
   struct HapticObj {
@@ -59,9 +56,9 @@ class GameManager final : public SingletonMono<GameManager> {
   // The level (game_manager_level.cpp).
   /// Builds and starts a level, keeping what has not changed.
   Routine LoadMap(int level, bool loadNewLevel, bool isFirtStart);
-  bool IsBossLevel() const;
-  bool IsMiniGameLevel() const;
-  const std::vector<const AnimData*>& GetLastHitAnimList();
+  bool IsBossLevel() const override;
+  bool IsMiniGameLevel() const override;
+  const std::vector<const AnimData*>& GetLastHitAnimList() override;
   /// Empty before the first duel.
   Ref<Player> Fighter(PlayerPos pos) const { return currentPlayer[Slot(pos)]; }
   Ref<Player> Hero() const { return Fighter(PlayerPos::Player1); }
@@ -69,11 +66,13 @@ class GameManager final : public SingletonMono<GameManager> {
 
   // Turns (game_manager_turns.cpp).
   void SwitchGameState(GameState state);
-  void ActiveTurn(PlayerPos pos);
+  void ActiveTurn(PlayerPos pos) override;
   void GoWithCombo(std::int64_t dame, int comboCount);
-  void ShowPowerBar();
+  void ShowPowerBar() override;
   void ShowHitComboCount(int hitCount);
-  void HideCombHitCount() {}
+  void HideCombHitCount() override {}
+  void OnStageReached() override { SwitchGameState(GameState::Upgrade); }
+  Tap LastTap() const override { return {lastPlayerPower, lastPlayerTotalHit}; }
   bool IsPlayerAtMaxHP(PlayerPos pos) const;
   void PowerUpMainChar();
   void ActiveBlockMainChar();
@@ -91,10 +90,10 @@ class GameManager final : public SingletonMono<GameManager> {
   void OnContinueGame(bool isWin);
 
   // Cameras (game_manager_cameras.cpp).
-  void FocusCam(PlayerPos pos);
+  void FocusCam(PlayerPos pos) override;
   void FocusWinner(bool isWin);
-  bool IsPlayerVisisble(const SceneObject& object);
-  void ShakeCamera(float strength, float duration);
+  bool IsPlayerVisisble(const SceneObject& object) override;
+  void ShakeCamera(float strength, float duration) override;
   /// Presents the opponent before the hero walks in.
   void ViewBoss();
   void ResetAllFieldOfBattleScene();
@@ -170,8 +169,8 @@ class GameManager final : public SingletonMono<GameManager> {
   /// The player's last tap, which the opponent's roll answers.
   float lastPlayerPower = 1;
   int lastPlayerTotalHit = 5;
-  /// The developer's camera: 0 none, 1 from the side, 2 circling.
-  int CameraInUse = 0;
+  /// Which of its cameras the developer has chosen.
+  int CameraInUse = kDuelCameras;
 
   // What the services are told.
   int FreeInterPassCnt = 0;
@@ -192,6 +191,7 @@ class GameManager final : public SingletonMono<GameManager> {
   void OnCreate() override;
   void OnStart() override;
   void OnSceneChanged();
+  void OnSceneLoaded();
   void StartGame();
   void ListenToDuel();
 
@@ -199,19 +199,22 @@ class GameManager final : public SingletonMono<GameManager> {
   void StartLevel(bool isFirtStart);
   Routine LoadLocationRoutine(int locationIndex);
   void ApplyEnvironment();
+  void AbandonDuel();
   void BuildDuel();
   void BeginDuel(bool isFirtStart);
   void BeginMiniGame(bool isFirtStart);
+  void HandOutKey();
   void PlaceHero();
+  void UpdateHero();
   void BuildHero(int modelIndex, int skinIndex);
   void BuildEnemy();
-  Player& LoadPlayer(SceneObject& fighterTemplate, PlayerPos pos, const PlayerConfig& config, bool isRandom);
+  void SetUpEnemyProfile();
+  void Seat(Player& fighter);
   void RemovePlayer(PlayerPos pos);
-  void GiveFaceCamera(PlayerPos pos);
-  void TakeFaceCamera(PlayerPos pos);
   void FaceEachOther();
   void EnterStage();
-  /// Opens the chest room first when the player has the keys for it.
+  bool IsChestRoomDue() const;
+  /// Opens the chest room first when it is due.
   void AfterChestRoom(Action next);
 
   // Turns and results.
@@ -222,8 +225,10 @@ class GameManager final : public SingletonMono<GameManager> {
 
   // Cameras.
   void SetUpCameras();
+  Routine WaitForBlend();
   Routine ReviewBoss();
   void ShowReviveCamera(bool isShow);
+  void HideVictoryCameras();
 
   // The developer's tools (game_manager_developer.cpp).
   void ListenToDeveloper();
@@ -239,17 +244,22 @@ class GameManager final : public SingletonMono<GameManager> {
                          const std::string& currency, int amount, int level);
   void OnShowRewardAds(const Action& callback, const std::string& where, int level,
                        const std::string& placement);
+  void ShowInterstitial();
   void OnShowAdsPrepare();
   void OnShowAdsTracking(AdsType adType, const std::string& adId, const std::string& ad,
                          const std::string& adName, const std::string& adWhere, int level);
   Routine WaitAllDialogHide();
 
   bool hasStarted_ = false;
+  bool isWon_ = false;
+  /// The player tapped before the power bar was there.
+  bool wasTapEarly_ = false;
+  RoutineHandle build_, waitForCam_, review_;
+  Tween shakeEnd_;
   Ref<SceneObject> currentLocationObject, initStandPos;
   int currentLocationIndex = -1;
   /// What the built hero shows.
   int currentUserSkinIndex = 0, currentUserModelIndex = 0;
-  std::vector<const ItemConfig*> playerSkin, playerModel;
   std::vector<const AnimData*> lastHit;
   Ref<VirtualCamera> currentCam;
   Ref<CameraNoise> channelPerlin;

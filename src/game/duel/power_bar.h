@@ -2,16 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "core/audio/sfx_player.h"
 #include "engine/camera/track.h"
 #include "engine/render/world_text.h"
 #include "game/config/power_rule.h"
+#include "game/effects/pool_object.h"
 
 namespace edgewise {
-
-class PoolObject;
 
 /// The highlight over one section of the power bar.
 class PowerTileControl final : public Component {
@@ -29,9 +27,6 @@ class PowerTileControl final : public Component {
 /// the damage of the hero's combo.
 class PowerBar final : public Component {
  public:
-  PowerBar();
-  ~PowerBar() override;
-
   /// Empty before the bar is created.
   static Ref<PowerBar> Ins();
   static int GetHitCount(float percentPower) { return power_rule::HitCount(percentPower); }
@@ -78,10 +73,8 @@ class PowerBar final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override { HideTiles(); }
-  void OnStart() override;
   void OnUpdate() override;
 
-  void StartCursorAnywhere();
   void SetDirection(int direction);
   void StopCursor();
   void HideTiles();
@@ -90,7 +83,7 @@ class PowerBar final : public Component {
   void Release(std::int64_t damage, int hits);
   Routine UpdatePartColor(float percentPower);
 
-  std::unique_ptr<PoolObject> txtAddPool;
+  PoolObject txtAddPool;
   Tween release_, flight_;
 
   EDGEWISE_FIELDS(PowerBar, (Component), initSpeed, dollyCart, txtDame, txtAddEffect, sfxPlayer, tile, critical)

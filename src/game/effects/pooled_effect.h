@@ -14,7 +14,7 @@ class PooledEffect final : public Component {
 
   /// In game time; add `.RealTime()` for real time.
   Tween ReleaseAfter(float seconds);
-  /// Stops its tweens, hides it, and detaches it at the size that it has of its own.
+  /// Stops its tweens, hides it and detaches it.
   void Release();
 
  private:

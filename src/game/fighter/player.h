@@ -63,7 +63,7 @@ class Player : public Component {
   virtual void EquipSubWp(bool isEquip);
   void RemoveWeapon();
   void UpdateWeaponVFXColor(Color color);
-  /// Of everything below `obj`, but not of `obj` itself.
+  /// Of its direct children, and not of `obj` itself.
   static void ChangeLayer(SceneObject& obj, Layer layer);
   void PreprareForKamehameha(Ref<SceneObject> prepareProjectitle);
   void DOKamehamehaaaaaa();
@@ -81,8 +81,8 @@ class Player : public Component {
   void ReviewBoss(Action callback);
 
   // Attacking: player_combo.cpp.
-  /// Attacks with `dame` in all, spread over `comboCount` hits. Ignored out of turn.
-  virtual void DoCombo(std::int64_t dame, int comboCount);
+  /// Attacks with `dame` in all, spread over so many hits. Ignored out of turn.
+  virtual void DoCombo(std::int64_t dame, int hits);
   virtual Routine DOCombo(const std::vector<AnimRefData>& combo, int maxComboCount);
   /// The opponent's attack, rolled in place of a tap.
   void CalcCompDameAndHitCount();
@@ -93,7 +93,8 @@ class Player : public Component {
   void PlaySound();
 
   // Being hit: player_hits.cpp.
-  virtual void GetHit(std::int64_t dame, const HitData& hitData, const HitData& originHitData, Vec3 posHit,
+  /// `origin` is the attack's own record of the hit, which gives the sound and the kind of blow.
+  virtual void GetHit(std::int64_t dame, const HitData& hitData, const HitData& origin, Vec3 posHit,
                       bool isLastHit);
   void ShowHitFx(std::int64_t dame, HitPos hitPos, bool isBlocked, bool isCriticalHit,
                  bool isShowParicleFight);
@@ -143,6 +144,9 @@ class Player : public Component {
   WEAPON_TYPE currentWeapon = WEAPON_TYPE::NONE;
 
  protected:
+  // Lengths of fades, as fractions of the state that follows.
+  static constexpr float kRunFade = 0.01f, kQuickFade = 0.05f, kFade = 0.1f, kSlowFade = 0.2f;
+
   void OnCreate() override;
   void OnStart() override { hitCount = 0; }
   void OnDestroy() override;
@@ -161,13 +165,16 @@ class Player : public Component {
   static const AnimData& AnimOf(const AnimRefData& step);
 
  private:
+  /// Rounding must not make a fighter who stands in range take a step.
+  static constexpr float kRangeTolerance = 0.001f;
+
   // player.cpp
   void CreateBoostCopy();
   void StandDown();
   void FaceTarget();
   void PlantModels();
   void SyncBoostCopy();
-  void Idle(float fade = 0.1f) { CrossFade("Idle", fade); }
+  void Idle(float fade = kFade) { CrossFade("Idle", fade); }
   float ClipLength(const std::string& name) const;
   float DistanceToTarget() const;
   /// Along x, toward the other slot.
@@ -196,22 +203,27 @@ class Player : public Component {
   bool WouldKnockOut() const { return targetEnemy->currentHP <= damePerHit; }
   Routine PlaySteps(const std::vector<AnimRefData>& combo);
   float StartComboStep(const std::vector<AnimRefData>& combo);
+  Routine PlayFinisher(const std::vector<AnimRefData>& combo);
   void SetAttack(const AnimData& attack, const std::vector<HitData>& hits);
   void PlayAttack(const AnimData& attack, const AnimRefData& step);
+  void CloseIn(const AnimData& attack, float seconds);
   void LandFinisher();
   Routine ShowCombo(const ComboConfig& combo, Action callback);
 
   // player_hits.cpp
   void ShowImpact(std::int64_t dame, const HitData& hit, const HitData& origin, Vec3 position);
   void React(const HitData& hit, bool isLastHit);
+  void GetUp(const std::string& clip, Action onStanding);
   void CryOut(bool isLastHit);
   void Slide(const HitData& hit, float seconds);
   void KnockOut(const HitData& hit);
   void OnOpponentDown();
+  void HitGround();
   void EndSlowMotion();
 
   // player_boosts.cpp
   void ShowBoost(const Asset<Material>& material);
+  void PaintBoostCopy(const Asset<Material>& material);
   void ClearBoosts();
   void ShowAura();
   void HideAura();
@@ -240,7 +252,8 @@ class Player : public Component {
   int totalHit = 0, spreadHitCount = 0;     ///< ...and in the step.
   bool isRunningFinishHit = false, isKOHITAnim = false, isBreakForKOANim = false;
 
-  Tween lastHitWaitDone, lastKnockTween, lastPowerUpTween, slowMotion_, victory_;
+  Tween lastHitWaitDone, lastKnockTween, lastPowerUpTween, slowMotion_;
+  bool isSlowingTime_ = false;
   std::string nameGetUpAnim = "KB_GetUpBack";
 
   EDGEWISE_FIELDS(Player, (Component), cameraFocus, animator, hitHeightPos, hitMiddlePos, hitLowPos, sfxPlayer,

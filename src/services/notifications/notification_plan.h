@@ -33,7 +33,8 @@ TimeSpan AdjustReminderDelay(TimeSpan delay, DateTime now, const PushNotificatio
 
 /// The reminders, then what is left of that day's morning and evening, then the series; numbered from 1,
 /// and not yet cut off at `maxPush`.
-std::vector<PlannedNotification> PlanNotifications(std::span<const ScheduleNotifyData> reminders, DateTime now,
-                                                   const PushNotificationConfig& config, RandomSource& random);
+std::vector<PlannedNotification> PlanNotifications(std::span<const ScheduleNotifyData> reminders,
+                                                   DateTime now, const PushNotificationConfig& config,
+                                                   RandomSource& random);
 
 }  // namespace edgewise
