@@ -1,0 +1,230 @@
+#include "core/economy/user_currency.h"
+#include "core/scenes/scene_loader.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/render/camera.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/power_bar.h"
+#include "game/duel/weapon_stages.h"
+#include "game/fighter/player.h"
+#include "game/user_save_data.h"
+#include "platform/placeholder_ads.h"
+#include "support/game_test.h"
+
+namespace edgewise {
+namespace {
+
+class DuelController : public test::GameTest {
+ protected:
+  static GameManager& Game() { return *GameManager::Ins(); }
+  static GameEvent& Hub() { return *GameEvent::Ins(); }
+  static UserSaveData& Save() { return *UserSaveData::Ins(); }
+  static double Coins() { return UserCurrency::Ins()->Cash().Value(); }
+  platform::PlaceholderAds& Ads() { return *platform::PlaceholderAdsOf(*device); }
+
+  void StartAt(int level) {
+    Save().currentLevel = Save().currentLevelEnemy = level;
+    Save().isFreeSpin = false;
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    BootInto();
+    WaitForBar();
+  }
+
+  void WaitForBar() {
+    ASSERT_TRUE(StepUntil([] { return Game().powerBar->IsWaitingForTap(); }));
+  }
+
+  void LoadScene(const std::string& scene) {
+    SceneLoader::Ins()->LoadScene(scene);
+    StepSeconds(1);
+    ASSERT_EQ(Scene::Current().Name(), scene);
+  }
+
+  /// Starts again on what the store holds at this moment, as after a crash.
+  void CrashAndRestart() {
+    const test::TempFolder stored;
+    const auto everything =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(data.Path(), stored.Path(), everything);
+    Quit();
+    device.reset();
+    std::filesystem::remove_all(data.Path());
+    std::filesystem::copy(stored.Path(), data.Path(), everything);
+    Restart();
+  }
+};
+
+TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
+  StartAt(6);
+  std::vector<std::pair<int, PassLevelStatus>> ends;
+  Hub().onLevelEnd.Add(&Game(), [&](int level, auto, PassLevelStatus status) { ends.emplace_back(level, status); });
+  const std::int64_t reward = GameConfig::Ins().LevelAt(6).rewardCoin;
+
+  Game().OnLose();
+  EXPECT_EQ(Save().lastUnreceiveCoin, reward / 3);
+  EXPECT_EQ(Save().currentLevel, 6);
+
+  Game().OnWin();
+  Game().OnWin();
+  EXPECT_EQ(ends, (decltype(ends){{6, PassLevelStatus::Fail}, {6, PassLevelStatus::Pass}}));
+  CrashAndRestart();
+  EXPECT_EQ(Save().lastUnreceiveCoin, reward);
+  EXPECT_EQ(Save().currentLevel, 7);
+  EXPECT_EQ(Save().currentLevelEnemy, 8);
+  EXPECT_EQ(Save().currentStageProcess, 1);
+}
+
+TEST_F(DuelController, UnclaimedCoinsArePaidOnceHoweverOftenTheAppDies) {
+  // Here the fruit game follows at once, so that no opponent's set-up saves the record by the way.
+  content.Write("scenes/DarezFruit.json", "[]");
+  options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=true"};
+  Restart();
+  const double before = Coins();
+  Save().currentLevel = 4;
+  Save().lastUnreceiveCoin = 70;
+  Save().Save();
+  for (int run = 0; run < 2; ++run) {
+    BootInto();
+    CrashAndRestart();
+    EXPECT_EQ(Coins(), before + 70);
+  }
+}
+
+TEST_F(DuelController, ATapStartsOneComboOfItsWorth) {
+  StartAt(1);
+  const std::int64_t health = Game().Enemy()->currentHP;
+  Game().powerBar->dollyCart->position = 0.5f;
+  Game().SwitchGameState(GameState::Fight);
+  Game().SwitchGameState(GameState::Fight);
+  ASSERT_TRUE(StepUntil([] { return Game().currentActiveTurnPlayer == Game().Enemy(); }));
+  EXPECT_EQ(health - Game().Enemy()->currentHP, GameConfig::Ins().initDame);
+  EXPECT_FALSE(Game().powerBar->Object().IsActive());
+}
+
+TEST_F(DuelController, ATapBetweenThePromptAndTheBarIsPromptedAgain) {
+  BootInto();
+  int prompts = 0;
+  Hub().onFocusMe.Add(&Game(), [&] { ++prompts; });
+  ASSERT_TRUE(StepUntil([&] { return prompts > 0; }));
+  Game().SwitchGameState(GameState::Fight);
+  WaitForBar();
+  EXPECT_EQ(prompts, 2);
+}
+
+TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
+  StartAt(1);
+  Game().OnLose();
+  Hub().onFocusWinner(false);
+  ASSERT_TRUE(Game().camVictory2->IsLive());
+  Game().OnSetUpNewLevel(false);
+  WaitForBar();
+  EXPECT_FALSE(Game().camVictory2->Object().IsActive());
+  EXPECT_TRUE(Game().camera[1]->IsLive());
+}
+
+TEST_F(DuelController, ComingBackToTheBattleSceneLeavesOneOfEverything) {
+  content.Write("scenes/Elsewhere.json", "[]");
+  StartAt(2);
+  const auto census = [] {
+    return std::vector<std::size_t>{Scene::FindAll<GameManager>().size(), Scene::FindAll<GameEvent>().size(),
+                                    Scene::FindAll<Player>().size(),      Scene::FindAll<Camera>().size(),
+                                    std::size_t(Hub().onWin.Count()),     std::size_t(Hub().onHaptic.Count()),
+                                    std::size_t(Hub().onPowerUp.Count())};
+  };
+  const auto first = census();
+  LoadScene("Elsewhere");
+  EXPECT_TRUE(Scene::FindAll<Camera>().empty());
+  LoadScene("BattleScene");
+  Game().OnSetUpNewLevel(true);
+  WaitForBar();
+  EXPECT_EQ(census(), first);
+}
+
+TEST_F(DuelController, InAnotherSceneTheDuelSleepsButOffersAreServed) {
+  content.Write("scenes/Elsewhere.json", "[]");
+  BootInto("Elsewhere");
+  EXPECT_FALSE(Game().Hero());
+  EXPECT_FALSE(Camera::Main());
+  bool isPaid = false;
+  Hub().onShowRewardAds([&] { isPaid = true; }, "spin", 1, "spinx1");
+  EXPECT_TRUE(StepUntil([&] { return isPaid; }));
+  LoadScene("BattleScene");
+  WaitForBar();
+}
+
+TEST_F(DuelController, InterstitialsFollowDeclinedOffers) {
+  content.Write("scenes/Elsewhere.json", "[]");
+  BootInto("Elsewhere");
+  // L enters a level and V watches a video; I is a declined offer that brings an interstitial, - one that does not.
+  for (const char step : std::string_view("LI--ILV--I-LI--I")) {
+    int answers = 0;
+    if (step == 'L') Hub().onLevelEnter();
+    if (step == 'V') Hub().onShowRewardAds([] {}, "spin", 1, "spinx1");
+    if (step == 'I' || step == '-') Hub().onShowInterAds([&] { ++answers; });
+    EXPECT_EQ(answers, step == 'I' || step == '-');
+    Step(5);
+    EXPECT_EQ(Ads().Panel() && !Ads().Panel()->isRewarded, step == 'I') << step;
+    StepSeconds(5);
+  }
+}
+
+TEST_F(DuelController, AnEvolvedHeroTakesOverTheDuel) {
+  StartAt(1);
+  const Ref<Player> old = Game().Hero();
+  const Vec3 place = old->Object().Position();
+  Game().UnlockNextModel();
+  StepSeconds(2);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(Game().Hero()->Object().Position(), place);
+  EXPECT_TRUE(Game().dynamicAvatarTexturing[0]->Object().IsBelow(Game().Hero()->Object()));
+  Game().SwitchGameState(GameState::Fight);
+  EXPECT_TRUE(StepUntil([] { return !Game().Enemy()->IsMaxHP(); }));
+}
+
+TEST_F(DuelController, TheDevelopersCamerasComeRoundAgain) {
+  options.settingOverrides = {"GlobalSetting.cheatEnabled=true"};
+  Restart();
+  StartAt(1);
+  for (const Ref<VirtualCamera>& next : {Game().landscapeCamera, Game().rotateCamera, Game().camera[1]}) {
+    Hub().onChangeCam();
+    StepSeconds(1);
+    EXPECT_TRUE(next->IsLive());
+    EXPECT_EQ(Game().mainCamera->Aspect() < 1, next == Game().camera[1]);
+  }
+  EXPECT_FALSE(IsTweening(Game().rotateCamera->Get<OrbitalBody>()));
+}
+
+TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
+  StartAt(1);
+  const GameConfig& config = GameConfig::Ins();
+  Game().ShowReviewWeapon(true, config.FindWeapon(WEAPON_TYPE::ZORORO)->models[1].weaponModel);
+  Game().ShowReviewShield(true, config.FindWeapon(WEAPON_TYPE::SHIELD)->models[1].weaponModel);
+  const Vec3 forward = Game().cameraReviewWeapon->mainWp->Forward();
+  StepSeconds(0.9);
+  EXPECT_NEAR(glm::dot(forward, Game().cameraReviewWeapon->mainWp->Forward()), 0, 0.01);
+  EXPECT_FALSE(Game().cameraReviewShield->mainWp);
+  EXPECT_EQ(Game().cameraReviewShield->parentWp->ChildCount(), 1);
+}
+
+TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
+  constexpr float kHudBottom = 0.22f, kHudTop = 0.73f;
+  for (const glm::ivec2 size : {glm::ivec2{540, 1260}, {540, 960}, {720, 960}}) {
+    for (const int level : {1, 4, 7}) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", level " << level);
+      deviceOptions.size = size;
+      Restart();
+      StartAt(level);
+      Step();
+      std::vector<Vec3> points{Game().Hero()->Object().Position(), Game().Enemy()->Object().Position()};
+      const SceneObject& bar = *Game().powerBar->Object().FindDescendant("Sections");
+      points.insert(points.end(), {bar.ToWorld({-2.9f, 0, 0}), bar.ToWorld({2.9f, 0, 0}),
+                                   Game().powerBar->txtDame->Object().ToWorld({0, 0.43f, 0})});
+      for (const Vec3 point : points) {
+        const Vec3 seen = Game().mainCamera->WorldToViewportPoint(point);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > kHudBottom && seen.y < kHudTop) << seen.x << ", " << seen.y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace edgewise
