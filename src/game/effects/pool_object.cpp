@@ -7,7 +7,9 @@ namespace edgewise {
 
 SceneObject& CreatePoolCopy(SceneObject& model, Ref<SceneObject> parent) {
   // Made where nothing runs, so that it makes no sound and draws no random number before its first use.
-  SceneObject& copy = Instantiate(model, Scene::Current().Workbench());
+  SceneObject& holder = Scene::Create("", Scene::Current().Workbench());
+  holder.Destroy();
+  SceneObject& copy = Instantiate(model, holder);
   copy.SetActive(false);
   copy.SetParent(parent, Keep::Local);
   copy.KeepAcrossScenes();
