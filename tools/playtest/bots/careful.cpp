@@ -66,7 +66,7 @@ class CarefulBot final : public Bot {
   void KeepAiming() {
     const PowerBar& bar = *PowerBar::Ins();
     const float framesTravel = bar.initSpeed / Driver::kFramesPerSecond;
-    const bool isOnTarget = std::abs(bar.dollyCart->Position() - aim_->place) <= framesTravel;
+    const bool isOnTarget = std::abs(bar.dollyCart->position - aim_->place) <= framesTravel;
     if (bar.IsWaitingForTap() && !isOnTarget && ++aim_->frames < Aim::kPatience) return;
     // A dialog may have opened in the meantime.
     const Buttons buttons;
