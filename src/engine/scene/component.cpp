@@ -1,11 +1,13 @@
 #include "engine/scene/component.h"
 
 #include "engine/base/fault.h"
-#include "engine/scene/component_type.h"
+#include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "platform/log.h"
 
 namespace edgewise {
+
+EDGEWISE_COMPONENT(Component, SetEnabled)
 
 void Component::SetEnabled(bool isEnabled) {
   enabled = isEnabled;

@@ -24,7 +24,7 @@ Component& NearestComponent(const ContentNode& node, ComponentTest isWanted, std
 
 template <class T>
 bool IsComponentOf(const Component& component) {
-  return dynamic_cast<const T*>(&component) != nullptr;
+  return std::is_same_v<T, Component> || dynamic_cast<const T*>(&component) != nullptr;
 }
 
 template <class T>
