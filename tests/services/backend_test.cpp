@@ -201,6 +201,14 @@ TEST_F(Backend, ImportantMessagesOutliveTheGameAndTheServerAndArriveOnceInOrder)
   EXPECT_TRUE(server->Received("cs_level_log").empty());
 }
 
+TEST_F(Backend, AFullQueueArrivesWhole) {
+  for (std::size_t i = 0; i < MessageQueue::kCapacity; ++i) LogCoins(i);
+  GoOnline();
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", MessageQueue::kCapacity));
+  int expected = 0;
+  for (const Json& data : server->Received("cs_resource_log")) ASSERT_EQ(data["amount"], expected++);
+}
+
 TEST_F(Backend, ProbesTheConfiguredPageEveryFiveMinutes) {
   options.settingOverrides.push_back(
       fmt::format(R"(ServiceSetting.probeUri="http://127.0.0.1:{}/status/200")", port));
