@@ -52,7 +52,7 @@ class UITab final : public Component {
   void AddTabLabel(UITabLabel& tabLabel);
   /// Empty when there is none of that name.
   Ref<UITabLabel> GetTabLabel(std::string_view name);
-  Ref<UITabLabel> GetTabLabel(int index) const { return LabelContainer->Object().Child(index).Get<UITabLabel>(); }
+  Ref<UITabLabel> GetTabLabel(int index) { return LabelContainer->Object().Child(index).Get<UITabLabel>(); }
   Ref<UITabContent> GetTabContent(int index) const { return ContentContainer->Object().Child(index).Get<UITabContent>(); }
   /// Sets the labels side by side, and makes those that have a page answer clicks.
   void RearrangeLabels();
