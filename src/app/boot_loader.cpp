@@ -7,6 +7,10 @@
 #include "engine/scene/register.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "services/analytics/tracking_manager.h"
+#include "services/cloud/cloud_services_manager.h"
+#include "services/cloud/remote_config_manager.h"
+#include "services/notifications/push_notification_manager.h"
 
 namespace edgewise {
 
@@ -27,10 +31,14 @@ void BootLoader::OnCreate() {
   engine.Platform().window->SetKeepAwake(true);
   PoolSystem::Ins();
   SoundSetting::Ins();
+  TrackingManager::Ins();
+  RemoteConfigManager::Ins();
   for (const auto& component : Object().Components()) {
     if (auto* loadingStep = dynamic_cast<LoadingStep*>(component.get()))
       loadingSteps.emplace_back(loadingStep);
   }
+  CloudServicesManager::Ins()->InitializeCloud();
+  PushNotificationManager::Ins()->initNotification();
   Advance();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 namespace edgewise {
 namespace {
@@ -48,7 +49,11 @@ void RunOptions::AddTo(CLI::App& commandLine) {
 }
 
 EngineOptions RunOptions::ForEngine(std::uint64_t defaultSeed) const {
-  return {seed.value_or(defaultSeed), {ContentFolder()}, settingOverrides};
+  EngineOptions options{seed.value_or(defaultSeed), {ContentFolder()}, settingOverrides};
+  if (!backend.empty()) {
+    options.settingOverrides.push_back("ServiceSetting.backendUri=" + nlohmann::json(backend).dump());
+  }
+  return options;
 }
 
 }  // namespace edgewise

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace edgewise::platform {
 namespace {
@@ -19,6 +22,14 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
 }
 
+/// The driver is unloaded with much of its start-up memory unfreed. While one of these lives, what is
+/// allocated does not count as a leak.
+#ifdef __SANITIZE_ADDRESS__
+using DriverMemory = __lsan::ScopedDisabler;
+#else
+struct DriverMemory {};
+#endif
+
 /// Without a display, SDL falls back on drivers that show nothing.
 bool IsInvisibleFallback() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -28,6 +39,7 @@ bool IsInvisibleFallback() {
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
+  [[maybe_unused]] const DriverMemory notOurs;
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so signals must keep their usual effect.
@@ -51,6 +63,7 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
       video_(kind),
       window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
+  [[maybe_unused]] const DriverMemory notOurs;
   KeepFreedMemory();
   for (const int samples : kSampleCounts) {
     samples_ = samples;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/settings/ads_config.h"
+#include "core/settings/push_notification_config.h"
 #include "core/singletons/singleton_script_object.h"
 
 namespace edgewise {
@@ -15,13 +17,15 @@ struct GlobalSetting : SingletonScriptObject<GlobalSetting> {
   bool adsEnabled = true;
   std::string iosAppId;
   std::string attributionDevKey;
+  AdsConfig adsConfig;
+  PushNotificationConfig pushNotiConfig;
   std::string constantPath = "/Plugins/_Core/Scripts/Features/Constants/";
   std::string userCurrencyPath = "/Plugins/_Core/Scripts/UserData/UserCurrency";
   /// What the player's records are encrypted with. Changing it orphans existing saves.
   std::string savePassword;
 
   EDGEWISE_FIELDS(GlobalSetting, (), cheatEnabled, showLog, adsEnabled, iosAppId, attributionDevKey,
-                  constantPath, userCurrencyPath, savePassword)
+                  adsConfig, pushNotiConfig, constantPath, userCurrencyPath, savePassword)
 };
 
 }  // namespace edgewise

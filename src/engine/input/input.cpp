@@ -54,6 +54,10 @@ bool Input::WasKeyPressed(std::string_view key) {
   return Current().keysPressed_.contains(key);
 }
 
+void Input::SetBlocked(bool isBlocked) {
+  Current().isBlocked_ = isBlocked;
+}
+
 Vec2 Input::ToScreen(Vec2 windowPosition) {
   return {windowPosition.x, Screen::Height() - windowPosition.y};
 }
@@ -71,6 +75,7 @@ void Input::Refresh() {
 
 void Input::Take(const platform::PointerEvent& event) {
   using Kind = platform::PointerEvent::Kind;
+  if (isBlocked_ && event.kind != Kind::Release) return;
   const auto known = std::ranges::find(pointers_, event.finger, &Pointer::finger);
   Pointer& pointer =
       known != pointers_.end() ? *known : pointers_.emplace_back(Pointer{.finger = event.finger});
@@ -85,7 +90,7 @@ void Input::Take(const platform::PointerEvent& event) {
 
 void Input::Take(const platform::KeyEvent& event) {
   if (!event.isDown) return void(keysDown_.erase(event.name));
-  if (keysDown_.insert(event.name).second) keysPressed_.insert(event.name);
+  if (!isBlocked_ && keysDown_.insert(event.name).second) keysPressed_.insert(event.name);
 }
 
 }  // namespace edgewise

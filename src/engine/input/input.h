@@ -43,6 +43,8 @@ class Input : public Tracked {
   static std::vector<Pointer> Touches();
   static bool IsKeyDown(std::string_view key);
   static bool WasKeyPressed(std::string_view key);
+  /// While blocked, as behind an advertisement, no new press is seen; the interface still gets its taps.
+  static void SetBlocked(bool isBlocked);
   /// A window's position, which counts from the top, as a screen position.
   static Vec2 ToScreen(Vec2 windowPosition);
 
@@ -55,6 +57,7 @@ class Input : public Tracked {
   std::vector<Pointer> pointers_{Pointer{}};
   std::set<std::string, std::less<>> keysDown_, keysPressed_;
   std::int64_t frame_ = -1;
+  bool isBlocked_ = false;
 };
 
 }  // namespace edgewise

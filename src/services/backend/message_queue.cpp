@@ -1,0 +1,120 @@
+#include "services/backend/message_queue.h"
+
+#include <sstream>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/untrusted_json.h"
+#include "services/backend/dictionary_utils.h"
+
+namespace edgewise::Qornet {
+namespace {
+
+/// How many dropped messages the file may hold before it is replaced.
+constexpr std::size_t kDroppedLinesKept = 500;
+
+/// Runs one operation on the file. False when the system refuses it.
+template <class Operation>
+bool TryStorage(Operation operation) {
+  try {
+    operation();
+    return true;
+  } catch (const platform::StorageError& error) {
+    log::Warning("Exception caught in process: {}", error.what());
+    return false;
+  }
+}
+
+bool IsLogMessage(const CSMessage& message) {
+  bool isLog = false;
+  ForEachMessageType(LogMessages(), [&]<class T>() { isLog |= typeid(message) == typeid(T); });
+  return isLog;
+}
+
+}  // namespace
+
+void MessageQueue::ReadFile() {
+  if (std::exchange(hasReadFile_, true)) return;
+  const std::optional<std::string> bytes = FileToByteArray(kFileName);
+  if (!bytes || !TakeUp(*bytes)) return SetFileAside();
+  // A line appended to one that has lost its end would spoil both.
+  isFileBehind_ = !bytes->empty() && !bytes->ends_with('\n');
+}
+
+bool MessageQueue::TakeUp(std::string_view bytes) {
+  bool isWhole = true;
+  std::istringstream stream{std::string(bytes)};
+  for (std::string line; std::getline(stream, line); ++linesInFile_) {
+    if (ByteArrayToObject(line)) {
+      lines_.push_back(line + '\n');
+    } else {
+      isWhole = false;
+    }
+    if (lines_.size() > kCapacity) RemoveOldest();
+  }
+  return isWhole;
+}
+
+void MessageQueue::SetFileAside() {
+  log::Error("Error read file");
+  TryStorage([this] { files_.SetAside(kFileName); });
+  WriteToFile();
+}
+
+void MessageQueue::WriteToFile() {
+  ReadFile();
+  std::string bytes;
+  for (const std::string& line : lines_) bytes += line;
+  isFileBehind_ = !ByteArrayToFile(kFileName, bytes);
+  linesInFile_ = lines_.size();
+}
+
+void MessageQueue::Enqueue(const CSMessage& message) {
+  ReadFile();
+  lines_.push_back(ObjectToByteArray(message));
+  if (lines_.size() > kCapacity) {
+    log::Warning("The queue of important messages is full; the oldest is dropped.");
+    RemoveOldest();
+  }
+  const bool needsReplacing = isFileBehind_ || linesInFile_ >= kCapacity + kDroppedLinesKept;
+  needsReplacing ? WriteToFile() : AppendNewest();
+}
+
+void MessageQueue::AppendNewest() {
+  isFileBehind_ = !TryStorage([this] { files_.Append(kFileName, lines_.back()); });
+  ++linesInFile_;
+}
+
+std::string MessageQueue::ObjectToByteArray(const CSMessage& message) {
+  if (!IsLogMessage(message)) throw PayloadError(std::string(message.GetEvent()) + " cannot be queued");
+  return DictionaryUtils::ToJsonText(Payload::array({message.GetEvent(), message.Encode()})) + '\n';
+}
+
+std::unique_ptr<CSMessage> MessageQueue::ByteArrayToObject(std::string_view bytes) {
+  const Payload entry = platform::ParseUntrustedJson(bytes);
+  if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string()) return nullptr;
+  std::unique_ptr<CSMessage> found;
+  try {
+    ForEachMessageType(LogMessages(), [&]<class T>() {
+      T message;
+      if (message.GetEvent() != entry[0].get_ref<const std::string&>()) return;
+      DictionaryUtils::Decode(message, entry[1]);
+      found = std::make_unique<T>(std::move(message));
+    });
+  } catch (const PayloadError&) {
+    return nullptr;
+  }
+  return found;
+}
+
+bool MessageQueue::ByteArrayToFile(std::string_view path, std::string_view bytes) {
+  return TryStorage([&] { files_.Replace(path, bytes); });
+}
+
+std::optional<std::string> MessageQueue::FileToByteArray(std::string_view path) const {
+  std::optional<std::string> bytes;
+  TryStorage([&] { bytes = files_.Read(path).value_or(""); });
+  return bytes;
+}
+
+}  // namespace edgewise::Qornet

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+#include "services/backend/client_messages.h"
+
+namespace edgewise::Qornet {
+
+/// The important messages that wait for a session, oldest first, mirrored in a file with one on each line.
+/// Adding one appends a line, so a long queue costs a frame no more than a short one; anything else replaces
+/// the file atomically. When the file cannot be used, the queue still works for this run.
+class MessageQueue {
+ public:
+  static constexpr const char* kFileName = "ImportantMessage";
+  static constexpr std::size_t kCapacity = 2000;
+
+  explicit MessageQueue(platform::Files& files) : files_(files) {}
+
+  /// Takes up what an earlier launch left, once; from then on the queue knows more than its file. A damaged
+  /// file is set aside, and gives the messages that are still whole.
+  void ReadFile();
+  void WriteToFile();
+
+  /// A full queue drops its oldest. Throws PayloadError unless the message is one of the LogMessages.
+  void Enqueue(const CSMessage& message);
+  std::size_t Size() const { return lines_.size(); }
+  std::unique_ptr<CSMessage> Oldest() const { return ByteArrayToObject(lines_.front()); }
+  /// The file follows with the next WriteToFile.
+  void RemoveOldest() { lines_.pop_front(); }
+
+  static std::string ObjectToByteArray(const CSMessage& message);
+  /// Null unless the bytes hold one of the LogMessages.
+  static std::unique_ptr<CSMessage> ByteArrayToObject(std::string_view bytes);
+  bool ByteArrayToFile(std::string_view path, std::string_view bytes);
+  /// Empty when the file cannot be read; a missing one has no bytes.
+  std::optional<std::string> FileToByteArray(std::string_view path) const;
+
+ private:
+  /// False when a line is no message.
+  bool TakeUp(std::string_view bytes);
+  void SetFileAside();
+  void AppendNewest();
+
+  platform::Files& files_;
+  std::deque<std::string> lines_;
+  /// Also counts dropped messages, which stay in the file until it is next replaced.
+  std::size_t linesInFile_ = 0;
+  bool hasReadFile_ = false;
+  bool isFileBehind_ = false;
+};
+
+}  // namespace edgewise::Qornet
