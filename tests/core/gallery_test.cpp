@@ -1,10 +1,10 @@
 #include "core/achievements/user_achievement.h"
 #include "core/economy/user_currency.h"
+#include "core/economy/user_inventory.h"
 #include "core/haptics/haptic_manager.h"
 #include "core/lists/ui_selectable_shop.h"
 #include "core/records/basic_user_data.h"
 #include "core/wheel/ui_spin_controller.h"
-#include "core/economy/user_inventory.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
@@ -42,7 +42,9 @@ class Gallery : public test::GameTest {
   /// The amount written on the slot that lies nearest to the pointer on the screen.
   static double PrizeShown(const UISpinController& wheel) {
     const Vec3 pointer = wheel.cursor->GetRect().WorldCenter();
-    const auto distance = [&](const auto& slot) { return glm::distance(slot->amountText->GetRect().WorldCenter(), pointer); };
+    const auto distance = [&](const auto& slot) {
+      return glm::distance(slot->amountText->GetRect().WorldCenter(), pointer);
+    };
     std::string amount = std::ranges::min(wheel.SpinItems(), {}, distance)->amountText->GetText();
     std::erase(amount, ',');
     return std::stod(amount);

@@ -55,8 +55,9 @@ TEST(WheelPick, CountsFromTheLightestSlotUp) {
     std::vector<int> ratios;
     float roll;
     std::size_t slot;
-  } cases[] = {{{60, 10, 30}, 0, 1},  {{60, 10, 30}, 9.9f, 1},  {{60, 10, 30}, 10, 2},  {{60, 10, 30}, 39.9f, 2},
-               {{60, 10, 30}, 40, 0}, {{60, 10, 30}, 99.9f, 0}, {{60, 10, 30}, 100, 1}, {{5, 0}, 0, 0}, {{0, 0}, 0, 0}};
+  } cases[] = {{{60, 10, 30}, 0, 1},     {{60, 10, 30}, 9.9f, 1}, {{60, 10, 30}, 10, 2},
+               {{60, 10, 30}, 39.9f, 2}, {{60, 10, 30}, 40, 0},   {{60, 10, 30}, 99.9f, 0},
+               {{60, 10, 30}, 100, 1},   {{5, 0}, 0, 0},          {{0, 0}, 0, 0}};
   for (const auto& [ratios, roll, slot] : cases) EXPECT_EQ(PickSpinSlot(ratios, roll), slot) << roll;
 }
 
@@ -70,7 +71,8 @@ TEST_F(WheelSettings, WheelsThatCannotWorkAreRefused) {
       {R"({"spinItems": [{"ratio": -1}]})", "ratio"}};
   for (const auto& [wheel, complaint] : cases) {
     content.Write("settings/SpinSetting.json", R"({"spins": [)" + wheel + "]}");
-    EXPECT_THAT([] { SpinSetting::Ins(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([] { SpinSetting::Ins(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
   }
 }
 

@@ -15,13 +15,14 @@ class Lightmaps : public test::EngineTest {
  protected:
   void SetUp() override {
     log::SetEnabled(true);
-    content.Write("scenes/Test.json", R"([{"SceneEnvironment": {}, "ChangeLightmap": {"verbose": true}},
+    content.Write("scenes/Test.json",
+                  R"([{"SceneEnvironment": {}, "ChangeLightmap": {"verbose": true}, "children": [
         {"name": "Floor", "MeshRenderer": {}}, {"name": "Wall", "MeshRenderer": {"isPartOfStaticBatch": true}},
-        {"name": "Prop", "MeshRenderer": {}}])");
+        {"name": "Prop", "MeshRenderer": {}}]}])");
     Scene::Current().Load("Test");
   }
   static ChangeLightmap& Switch() { return *Scene::Find<ChangeLightmap>(); }
-  static Renderer& Named(std::string_view name) { return *Scene::FindObject(name)->Get<Renderer>(); }
+  static Renderer& Named(std::string_view name) { return *Switch().Object().Find(name)->Get<Renderer>(); }
 };
 
 TEST_F(Lightmaps, AScenarioFromAFileIsInstalledAsFarAsItGoes) {
@@ -41,7 +42,8 @@ TEST_F(Lightmaps, AScenarioFromAFileIsInstalledAsFarAsItGoes) {
   EXPECT_EQ(Named("Wall").lightmapScaleOffset, Vec4(1, 1, 0, 0));
   EXPECT_FALSE(Named("Prop").castShadows);
   EXPECT_TRUE(Named("Floor").castShadows) << "the pass stops at the record without a renderer";
-  for (const char* line : {"lightprobes", "Object Wall is part of static batch", "Error in ApplyRendererInfo:"})
+  for (const char* line :
+       {"lightprobes", "Object Wall is part of static batch", "Error in ApplyRendererInfo:"})
     EXPECT_THAT(logged, Contains(HasSubstr(line)));
 
   Switch().lightingScenariosData.lightmapsMode = ChangeLightmap::LightmapsMode::CombinedDirectional;

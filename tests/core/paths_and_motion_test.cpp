@@ -19,9 +19,11 @@ class Motion : public test::EngineTest {
  protected:
   /// Beside the objects there is a triangle of the points A, B and C, which is also a spline.
   void Load(const std::string& objects = R"({"name": "Mover", "MovablePathHandler": {"rotable": true}})") {
-    content.Write("scenes/Test.json", R"([{"name": "Path", "MovablePathConfig": {}, "CatmullRomSpline": {}, "children": [
+    content.Write("scenes/Test.json",
+                  R"([{"name": "Path", "MovablePathConfig": {}, "CatmullRomSpline": {}, "children": [
         {"name": "A", "Point": {}}, {"name": "B", "position": [0, 0, 3], "Point": {}},
-        {"name": "C", "position": [4, 0, 3], "Point": {}}]},)" + objects + "]");
+        {"name": "C", "position": [4, 0, 3], "Point": {}}]},)" +
+                      objects + "]");
     Scene::Current().Load("Test");
   }
   static MovablePathConfig& Config() { return *Scene::Find<MovablePathConfig>(); }
@@ -35,8 +37,9 @@ TEST_F(Motion, APathsFlagsDecideItsOrder) {
     int points;
     bool loop, inverse, inversing;
     std::string order;
-  } cases[] = {{3, false, false, false, "ABCCC"}, {3, false, true, false, "ABCCC"}, {3, true, false, false, "ABCABCA"},
-               {3, true, true, false, "ABCBABC"}, {3, true, false, true, "CBACBA"}, {3, false, false, true, "CBAA"},
+  } cases[] = {{3, false, false, false, "ABCCC"},  {3, false, true, false, "ABCCC"},
+               {3, true, false, false, "ABCABCA"}, {3, true, true, false, "ABCBABC"},
+               {3, true, false, true, "CBACBA"},   {3, false, false, true, "CBAA"},
                {1, true, true, false, "AAA"}};
   for (const auto& [points, loop, inverse, inversing, order] : cases) {
     MovablePath path({Config().GetPoints().begin(), Config().GetPoints().begin() + points});
@@ -54,9 +57,12 @@ TEST_F(Motion, APathsFlagsDecideItsOrder) {
 
 TEST_F(Motion, AWalkReportsItsPointsAndRestsOnTheLastWithOrWithoutABody) {
   for (const std::string body : {"", R"(, "Rigidbody": {"useGravity": false})"}) {
-    Load(R"({"name": "Mover", "position": 9, "MovablePathHandler": {"speed": 3, "rotable": true})" + body + "}");
+    Load(R"({"name": "Mover", "position": 9, "MovablePathHandler": {"speed": 3, "rotable": true})" + body +
+         "}");
     std::string reports;
-    Walker().MoveWithPath(Config().ToMovablePath(), [&] { reports += "."; }, [&] { reports += Walker().target->Object().name; });
+    Walker().MoveWithPath(
+        Config().ToMovablePath(), [&] { reports += "."; },
+        [&] { reports += Walker().target->Object().name; });
     Time::SetScale(0);
     Step(5);
     EXPECT_EQ(reports, "");
@@ -70,7 +76,8 @@ TEST_F(Motion, AWalkReportsItsPointsAndRestsOnTheLastWithOrWithoutABody) {
 
 TEST_F(Motion, ALoopingWalkEndsWhenACallbackStopsItAndAnEmptyPathIsRefused) {
   Load();
-  EXPECT_THAT([] { Walker().MoveWithPath({}); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("empty path")));
+  EXPECT_THAT([] { Walker().MoveWithPath({}); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("empty path")));
   EXPECT_FALSE(Walker().Moving);
 
   int laps = 0;

@@ -42,7 +42,8 @@ void AchievementHandler::OnCreate() {
 }
 
 void AchievementHandler::Init() {
-  handlers = {{typeid(UserCurrency), HandleUserCurrencyChanged}, {typeid(UserInventory), HandleUserInventoryChanged}};
+  handlers = {{typeid(UserCurrency), HandleUserCurrencyChanged},
+              {typeid(UserInventory), HandleUserInventoryChanged}};
   UserCurrency::Ins()->Subcribe(this);
   for (const auto& [name, currency] : UserCurrency::Ins()->list) UpdateProgress(*currency);
   UserInventory::Ins()->Subcribe(this);

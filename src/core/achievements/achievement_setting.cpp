@@ -24,7 +24,8 @@ void AchievementSetting::Check(const ContentNode& node) const {
   std::set<int> ids;
   for (const AchievementGroup& group : groups) {
     for (const AchievementConfig& goal : group.achievements) {
-      if (!ids.insert(goal.id).second) node["groups"].Fail("two goals have the id " + std::to_string(goal.id));
+      if (!ids.insert(goal.id).second)
+        node["groups"].Fail("two goals have the id " + std::to_string(goal.id));
     }
   }
 }

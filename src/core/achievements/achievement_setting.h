@@ -20,7 +20,8 @@ struct AchievementConfig : BaseData {
   std::vector<RewardConfig> rewards{RewardConfig::Create()};
   bool removedAfterCompleted = false;
 
-  EDGEWISE_FIELDS(AchievementConfig, (BaseData), groupId, priority, icon, unlockById, hideOnClaimed, require, rewards, removedAfterCompleted)
+  EDGEWISE_FIELDS(AchievementConfig, (BaseData), groupId, priority, icon, unlockById, hideOnClaimed, require,
+                  rewards, removedAfterCompleted)
 };
 
 struct AchievementGroup {

@@ -19,7 +19,8 @@ void UserAchievement::Enrol(const AchievementConfig& config) {
   Achievement& achievement = achievements[config.id];
   achievement.id = config.id;
   achievement.groupId = config.groupId;
-  if (config.require.type == RequireType::Action) actionAchievementMap[config.require.action].emplace_back(achievement);
+  if (config.require.type == RequireType::Action)
+    actionAchievementMap[config.require.action].emplace_back(achievement);
   groupAchievementMap[config.groupId].emplace_back(achievement);
 }
 

@@ -38,7 +38,8 @@ Asset<Texture> ChangeLightmap::LoadMap(const std::vector<std::string>& names, st
 }
 
 void ChangeLightmap::LoadLightProbes() const {
-  if (!Environment::Current().SetLightProbes(ListExt::Map(lightingScenariosData.lightProbes, &SphericalHarmonics::coefficients)))
+  if (!Environment::Current().SetLightProbes(
+          ListExt::Map(lightingScenariosData.lightProbes, &SphericalHarmonics::coefficients)))
     log::Warning("Warning, error when trying to load lightprobes for scenario ");
 }
 
@@ -60,7 +61,8 @@ void ChangeLightmap::Apply(const RendererInfo& info) const {
   if (!renderer.isPartOfStaticBatch) {
     renderer.lightmapScaleOffset = info.lightmapOffsetScale;
   } else if (verbose) {
-    log::Info("Object {} is part of static batch, skipping lightmap offset and scale.", renderer.Object().name);
+    log::Info("Object {} is part of static batch, skipping lightmap offset and scale.",
+              renderer.Object().name);
   }
 }
 

@@ -38,7 +38,8 @@ class ChangeLightmap final : public Component {
     /// One for each of the scene's probes.
     std::vector<SphericalHarmonics> lightProbes;
 
-    EDGEWISE_FIELDS(LightingScenarioData, (), rendererInfos, lightmaps, lightmapsDir, lightmapsShadow, lightmapsMode, lightProbes)
+    EDGEWISE_FIELDS(LightingScenarioData, (), rendererInfos, lightmaps, lightmapsDir, lightmapsShadow,
+                    lightmapsMode, lightProbes)
   };
 
   const std::string& resourceFolder() const { return m_resourceFolder; }
@@ -51,15 +52,16 @@ class ChangeLightmap final : public Component {
   /// Logs a record that fails, and leaves out those after it.
   void ApplyRendererInfo(std::span<const RendererInfo> infos) const;
 
-  // Scenario files, for baking tools. They lie below the data folder: these throw StorageError for a path that
-  // leads out of it.
+  // Scenario files, for baking tools. They lie below the data folder: these throw StorageError for a path
+  // that leads out of it.
   static std::string GetResourcesDirectory(const std::string& dir);
   static bool CheckResourcesDirectoryExists(const std::string& dir);
   static void CreateResourcesDirectory(const std::string& dir);
   void WriteJsonFile(const std::string& path, std::string_view json);
   /// "" when there is no such file.
   static std::string GetJsonFile(const std::string& f);
-  /// Takes over the scenario in the current folder's file. Throws StorageError when it is missing or bad.
+  /// Takes over the scenario in the current folder's file, which names renderers below this object's root.
+  /// Throws StorageError when it is missing or bad.
   const LightingScenarioData& LoadJsonData();
 
   std::string jsonFileName = "mapconfig.txt";
@@ -77,7 +79,8 @@ class ChangeLightmap final : public Component {
 
   std::string m_resourceFolder = "LightMapData_1";
 
-  EDGEWISE_FIELDS(ChangeLightmap, (Component), jsonFileName, m_resourceFolder, lightingScenariosData, loadOnCreate, verbose)
+  EDGEWISE_FIELDS(ChangeLightmap, (Component), jsonFileName, m_resourceFolder, lightingScenariosData,
+                  loadOnCreate, verbose)
 };
 
 }  // namespace edgewise

@@ -24,7 +24,8 @@ void UIAchievementItem::SetData(edgewise::Achievement& achievement) {
 void UIAchievementItem::FillRewards() {
   if (!rewardTemplate) return;
   ObjectExtension::RemoveAllChildren(*rewardContainer);
-  for (const RewardConfig& reward : Achievement->Config()->rewards) Instantiate(*rewardTemplate, rewardContainer).SetData(reward);
+  for (const RewardConfig& reward : Achievement->Config()->rewards)
+    Instantiate(*rewardTemplate, rewardContainer).SetData(reward);
 }
 
 void UIAchievementItem::ClaimReward() {

@@ -33,7 +33,8 @@ class UIAchievementItem final : public Component, public IObserver {
   void FillRewards();
   void ShowProgress();
 
-  EDGEWISE_FIELDS(UIAchievementItem, (Component), nameText, progressText, claimedText, progressBar, claimButton, rewardContainer, rewardTemplate, alwayShowButton, hideProgressOnDone)
+  EDGEWISE_FIELDS(UIAchievementItem, (Component), nameText, progressText, claimedText, progressBar,
+                  claimButton, rewardContainer, rewardTemplate, alwayShowButton, hideProgressOnDone)
 };
 
 /// An entry for each active goal, in place of its object's children. Claimed goals leave the list, and those

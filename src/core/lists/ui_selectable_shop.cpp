@@ -39,7 +39,9 @@ void UISelectableShop::OnCreate() {
 
 void UISelectableShop::OnEnable() {
   std::vector<Ref<UIShopItem>> entries = ShopItems;
-  const auto rank = [](const Ref<UIShopItem>& entry) { return std::pair(!entry->Owned(), entry->Config->price.value); };
+  const auto rank = [](const Ref<UIShopItem>& entry) {
+    return std::pair(!entry->Owned(), entry->Config->price.value);
+  };
   std::ranges::stable_sort(entries, {}, rank);
   for (const Ref<UIShopItem>& entry : entries) entry->Object().SetAsLastSibling();
 }

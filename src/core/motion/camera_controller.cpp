@@ -12,7 +12,8 @@ void CameraController::UpdateFollow() {
   const float seconds = Time::Delta();
   if (!target || seconds == 0) return;
   const Vec3 from = Object().Position(), goal = Bounded(target->Position()) + CurrentOffset();
-  Object().SetPosition(smoothType == 0 ? SmoothDamp(from, goal, currentVelocity, dampTime * seconds, seconds) : Lerp(from, goal, Clamp01(smooth * seconds)));
+  Object().SetPosition(smoothType == 0 ? SmoothDamp(from, goal, currentVelocity, dampTime * seconds, seconds)
+                                       : Lerp(from, goal, Clamp01(smooth * seconds)));
   if (camera && lookAt) camera->Object().LookAt(lookAt->Position());
 }
 

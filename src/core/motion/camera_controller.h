@@ -36,7 +36,8 @@ class CameraController final : public Follower {
 
   Vec3 currentVelocity{};
 
-  EDGEWISE_FIELDS(CameraController, (Follower), target, lookAt, offsetControl, dampTime, smooth, useBoundX, useBoundY, useBoundZ, minBound, maxBound, smoothType)
+  EDGEWISE_FIELDS(CameraController, (Follower), target, lookAt, offsetControl, dampTime, smooth, useBoundX,
+                  useBoundY, useBoundZ, minBound, maxBound, smoothType)
 };
 
 }  // namespace edgewise

@@ -35,11 +35,12 @@ void RotateController::OnUpdate() {
 }
 
 void Spinner::OnCreate() {
-  for (int i = 0; i < Vec3::length(); ++i) _axis[i] = axis[i] + CosmeticRandom().Float(-1, 1) * axisPadding[i];
+  for (int i = 0; i < Vec3::length(); ++i)
+    _axis[i] = axis[i] + CosmeticRandom().Float(-1, 1) * axisPadding[i];
 }
 
-// Angles read back from a rotation fold over at a quarter turn about x, where the spin would stall. So it keeps
-// its own, unless something else has turned the object.
+// Angles read back from a rotation fold over at a quarter turn about x, where the spin would stall. So it
+// keeps its own, unless something else has turned the object.
 void Spinner::OnUpdate() {
   if (Object().LocalRotation() != shown_) angles_ = Object().LocalEuler();
   angles_ = glm::mod(angles_ + _axis * Time::Delta(), 360.f);

@@ -27,7 +27,8 @@ Vec3 CatmullRomSpline::ControlPoint(int idx) const {
 }
 
 Vec3 CatmullRomSpline::GetPosition(int idx, float t) const {
-  return glm::catmullRom(ControlPoint(idx - 1), ControlPoint(idx), ControlPoint(idx + 1), ControlPoint(idx + 2), t);
+  return glm::catmullRom(ControlPoint(idx - 1), ControlPoint(idx), ControlPoint(idx + 1),
+                         ControlPoint(idx + 2), t);
 }
 
 void CatmullRomSplineController::UpdateFollow() {
@@ -35,7 +36,8 @@ void CatmullRomSplineController::UpdateFollow() {
   if (seconds == 0) return;
   Advance();
   const Vec3 from = Object().Position();
-  Object().SetPosition(MoveTowards(from, SmoothDamp(from, target, vel, smoothTime, seconds), speed * seconds));
+  Object().SetPosition(
+      MoveTowards(from, SmoothDamp(from, target, vel, smoothTime, seconds), speed * seconds));
 }
 
 // On a curve that does not loop, the target comes to rest on the last point.

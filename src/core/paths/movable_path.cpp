@@ -10,8 +10,10 @@ EDGEWISE_COMPONENT(MovablePathConfig)
 Point& MovablePath::NextPoint() {
   if (Empty()) throw std::logic_error("an empty path has no next point");
   if (EndPath() && Loop) {
-    if (Inverse) Inversing = !Inversing;
-    else Reset();
+    if (Inverse)
+      Inversing = !Inversing;
+    else
+      Reset();
   }
   index = index < 0 ? StartIndex() : std::clamp(index + (Inversing ? -1 : 1), 0, LastIndex());
   return *points[index];
@@ -47,7 +49,8 @@ void MovablePathConfig::OnEnable() {
 
 MovablePath& MovablePathConfig::ToMovablePath() {
   if (MovablePath) return *MovablePath;
-  if (GetPoints().empty()) throw std::logic_error("the path " + Object().Path() + " is empty: none of its children is a Point");
+  if (GetPoints().empty())
+    throw std::logic_error("the path " + Object().Path() + " is empty: none of its children is a Point");
   edgewise::MovablePath& path = MovablePath.emplace(GetPoints());
   path.Loop = true;
   path.Inverse = !round;

@@ -23,7 +23,8 @@ class MovablePath {
   /// The walk goes on from there; from before the start when it is not on the path.
   void SetStartPoint(Ref<Point> point);
   void Reset() { index = -1; }
-  /// On a back-and-forth path that allows it, turns round half the time and starts from that way's first point.
+  /// On a back-and-forth path that allows it, turns round half the time and starts from that way's first
+  /// point.
   void SwapIfEnable();
 
   void SetPoints(PointList waypoints);

@@ -9,7 +9,9 @@ EDGEWISE_COMPONENT(Point)
 EDGEWISE_COMPONENT(PointCreator)
 
 Vec3 Point::GetPosition() const {
-  const auto noise = [this](bool strays) { return useNoise && strays ? Random().Float(-noiseRadius, noiseRadius) : 0; };
+  const auto noise = [this](bool strays) {
+    return useNoise && strays ? Random().Float(-noiseRadius, noiseRadius) : 0;
+  };
   return Object().Position() + Vec3{noise(noiseX), noise(noiseY), noise(noiseZ)};
 }
 

@@ -9,7 +9,9 @@ class Point final : public Component {
  public:
   /// In the world; with noise, another place each time.
   Vec3 GetPosition() const;
-  float Distance(const Point& other) const { return glm::distance(Object().Position(), other.Object().Position()); }
+  float Distance(const Point& other) const {
+    return glm::distance(Object().Position(), other.Object().Position());
+  }
 
   // For layout tools to draw it by.
   bool GizmoShowNodes = true;
@@ -20,7 +22,8 @@ class Point final : public Component {
   /// The axes along which it strays.
   bool noiseX = false, noiseY = false, noiseZ = false;
 
-  EDGEWISE_FIELDS(Point, (Component), GizmoShowNodes, color, radiusColor, useNoise, noiseRadius, noiseX, noiseY, noiseZ)
+  EDGEWISE_FIELDS(Point, (Component), GizmoShowNodes, color, radiusColor, useNoise, noiseRadius, noiseX,
+                  noiseY, noiseZ)
 };
 
 /// Notes for layout tools on how the points below its object were set out. It does nothing in the game.
@@ -40,7 +43,8 @@ class PointCreator final : public Component {
   float gridSize = 0;
   bool clockwise = false;
 
-  EDGEWISE_FIELDS(PointCreator, (Component), amount, pointColor, shape, bound, radius, lockAxises, gizmosColor, gridSize, clockwise)
+  EDGEWISE_FIELDS(PointCreator, (Component), amount, pointColor, shape, bound, radius, lockAxises,
+                  gizmosColor, gridSize, clockwise)
 };
 
 }  // namespace edgewise

@@ -38,7 +38,8 @@ void UITabLabel::SetSelected(bool isSelected) {
 
 void UITab::OnEnable() {
   RearrangeLabels();
-  const bool hasTabs = LabelContainer->Object().ChildCount() > 0 && ContentContainer->Object().ChildCount() > 0;
+  const bool hasTabs =
+      LabelContainer->Object().ChildCount() > 0 && ContentContainer->Object().ChildCount() > 0;
   if (hasTabs && !SelectedLabel && !SelectedContent) SelectFirstTab();
 }
 
@@ -48,7 +49,8 @@ void UITab::EnsureContainer() {
 }
 
 void UITab::SelectFirstTab() {
-  for (const Ref<SceneObject>& page : ObjectExtension::FindAllChildren(ContentContainer->Object())) page->SetActive(false);
+  for (const Ref<SceneObject>& page : ObjectExtension::FindAllChildren(ContentContainer->Object()))
+    page->SetActive(false);
   for (const Ref<UITabLabel>& tabLabel : TabLabels()) tabLabel->SetSelected(false);
   OnTabClick(*GetTabLabel(0));
 }
@@ -110,7 +112,8 @@ void UITab::AddTabLabel(UITabLabel& tabLabel) {
 }
 
 Ref<UITabLabel> UITab::GetTabLabel(std::string_view name) {
-  return ArrayExt::Find(TabLabels(), [&](const Ref<UITabLabel>& tabLabel) { return tabLabel && tabLabel->name == name; });
+  return ArrayExt::Find(TabLabels(),
+                        [&](const Ref<UITabLabel>& tabLabel) { return tabLabel && tabLabel->name == name; });
 }
 
 }  // namespace edgewise

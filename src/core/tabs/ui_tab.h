@@ -38,7 +38,8 @@ class UITabLabel final : public Component {
 
   bool selected = false;
 
-  EDGEWISE_FIELDS(UITabLabel, (Component), name, label, tabContent, normalColor, selectedColor, normalScale, selectScale, selected)
+  EDGEWISE_FIELDS(UITabLabel, (Component), name, label, tabContent, normalColor, selectedColor, normalScale,
+                  selectScale, selected)
 };
 
 /// A row of labels in the child "Labels", each of which shows its page in the child "Contents". It starts on
@@ -53,7 +54,9 @@ class UITab final : public Component {
   /// Empty when there is none of that name.
   Ref<UITabLabel> GetTabLabel(std::string_view name);
   Ref<UITabLabel> GetTabLabel(int index) { return LabelContainer->Object().Child(index).Get<UITabLabel>(); }
-  Ref<UITabContent> GetTabContent(int index) const { return ContentContainer->Object().Child(index).Get<UITabContent>(); }
+  Ref<UITabContent> GetTabContent(int index) const {
+    return ContentContainer->Object().Child(index).Get<UITabContent>();
+  }
   /// Sets the labels side by side, and makes those that have a page answer clicks.
   void RearrangeLabels();
 

@@ -51,7 +51,9 @@ class TouchHandler final : public Component {
   void OnDisable() override { isTouched = false; }
 
   void Follow(Vec2 position, bool wasPressed, bool hasMoved, bool isDown);
-  TouchData DataAt(Vec3 touchPoint) const { return {.touchPoint = touchPoint, .ray = Camera->ScreenPointToRay(touchPoint)}; }
+  TouchData DataAt(Vec3 touchPoint) const {
+    return {.touchPoint = touchPoint, .ray = Camera->ScreenPointToRay(touchPoint)};
+  }
   bool HitsTarget(const edgewise::Ray& ray) const;
 
   Vec3 touchDown{}, touchMove{};

@@ -23,9 +23,14 @@ bool SpinConfig::IsBiggestReward(int itemId) const {
 }
 
 void SpinConfig::Check(const ContentNode& node) const {
-  if (watchAd && !TimerSetting::Ins().Find(freeSpinTimer)) node.Fail("an advertisement wheel needs a freeSpinTimer that TimerSetting lists");
-  if (std::ranges::none_of(spinItems, [](double amount) { return amount > 0; }, AmountOf)) node.Fail("a wheel needs a prize above 0");
-  if (std::ranges::any_of(spinItems, [](int ratio) { return ratio < 0; }, &SpinItemConfig::ratio)) node.Fail("a ratio cannot be below 0");
+  if (watchAd && !TimerSetting::Ins().Find(freeSpinTimer))
+    node.Fail("an advertisement wheel needs a freeSpinTimer that TimerSetting lists");
+  if (std::ranges::none_of(
+          spinItems, [](double amount) { return amount > 0; }, AmountOf))
+    node.Fail("a wheel needs a prize above 0");
+  if (std::ranges::any_of(
+          spinItems, [](int ratio) { return ratio < 0; }, &SpinItemConfig::ratio))
+    node.Fail("a ratio cannot be below 0");
 }
 
 std::size_t PickSpinSlot(std::span<const int> ratios, float roll) {

@@ -43,7 +43,8 @@ struct SpinConfig : BaseData {
   int freeSpinTimer = -1;
   std::vector<SpinItemConfig> spinItems;
 
-  EDGEWISE_FIELDS(SpinConfig, (BaseData), watchAd, multiplyValue, cost, premiumCost, premiumSpinTimer, freeSpinTimer, spinItems)
+  EDGEWISE_FIELDS(SpinConfig, (BaseData), watchAd, multiplyValue, cost, premiumCost, premiumSpinTimer,
+                  freeSpinTimer, spinItems)
 };
 
 struct SpinSetting : SingletonScriptObject<SpinSetting> {

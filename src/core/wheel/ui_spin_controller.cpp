@@ -88,7 +88,9 @@ void UISpinController::AddSpinItem(UISpinItem& item) {
 }
 
 Ref<UISpinItem> UISpinController::FindSpinItem(const SpinItemConfig& itemConfig) const {
-  return ArrayExt::Find(spinItems, [&](const Ref<UISpinItem>& item) { return item->Config() && item->Config()->name == itemConfig.name; });
+  return ArrayExt::Find(spinItems, [&](const Ref<UISpinItem>& item) {
+    return item->Config() && item->Config()->name == itemConfig.name;
+  });
 }
 
 UISpinItem& UISpinController::CalculateSelectedItem() const {
@@ -117,7 +119,9 @@ void UISpinController::Spin(Ref<UISpinItem> selectedItem) {
 }
 
 void UISpinController::ChargePrice() {
-  UserCurrency::Ins()->Get(Config()->cost.currency)->AddValue(-static_cast<double>(CurrentPrice().value), true);
+  UserCurrency::Ins()
+      ->Get(Config()->cost.currency)
+      ->AddValue(-static_cast<double>(CurrentPrice().value), true);
 }
 
 // The wheel may have been hidden, or shown anew, while the advertisement played.
@@ -135,7 +139,8 @@ void UISpinController::DoSpin() {
   const float stop = SelectedItem->Object().Euler().z + Random().Float(-anglePadding, anglePadding);
   const float turn = (spinCursor ? stop - turning.Euler().z : -stop) - round * kFullTurn;
   onStart();
-  spinTween = LocalRotateBy(turning, {0, 0, turn}, angleSpeed).SpeedBased().SetEase(Ease::InOutExpo).RealTime();
+  spinTween =
+      LocalRotateBy(turning, {0, 0, turn}, angleSpeed).SpeedBased().SetEase(Ease::InOutExpo).RealTime();
   spinTween.OnComplete(this, [this] { OnSpinDone(*SelectedItem); });
 }
 

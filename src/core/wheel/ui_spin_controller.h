@@ -83,7 +83,10 @@ class UISpinController final : public Component, public IObserver {
   bool isPremiumSpin = false;
   bool awaitsAd_ = false;
 
-  EDGEWISE_FIELDS(UISpinController, (Component), spinId, angleSpeed, round, spinCursor, anglePadding, spinSfx, bigWinSfx, price, spinButton, adButton, uiFreeTimer, uiPremiumTimer, cursor, normalCursorSprite, normalBackgroundSprite, premiumCursorSprite, premiumBackgroundSprite, onStart, onStop)
+  EDGEWISE_FIELDS(UISpinController, (Component), spinId, angleSpeed, round, spinCursor, anglePadding, spinSfx,
+                  bigWinSfx, price, spinButton, adButton, uiFreeTimer, uiPremiumTimer, cursor,
+                  normalCursorSprite, normalBackgroundSprite, premiumCursorSprite, premiumBackgroundSprite,
+                  onStart, onStop)
 };
 
 }  // namespace edgewise

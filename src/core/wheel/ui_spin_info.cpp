@@ -16,7 +16,9 @@ void UISpinInfo::SetData(const SpinItemConfig& config) {
   if (icon) icon->sprite = config.icon;
   if (nameText) nameText->SetText(config.name);
   if (descriptionText) descriptionText->SetText(config.description);
-  if (percentText) percentText->SetText(showDecimal ? fmt::format("{:05.2f}%", percent) : fmt::format("{:02}%", std::lround(percent)));
+  if (percentText)
+    percentText->SetText(showDecimal ? fmt::format("{:05.2f}%", percent)
+                                     : fmt::format("{:02}%", std::lround(percent)));
   if (reward) reward->SetData(config.reward);
 }
 

@@ -27,7 +27,8 @@ void UISpinItem::UpdateUI() {
   constexpr int kAllDigits = std::numeric_limits<int>::max();
   const SpinItemConfig* config = Config();
   if (!config) return;
-  amountText->SetText(NumberExt::ToShortString(std::nearbyint(config->reward.amount * Multiply), kAllDigits, 0, ","));
+  amountText->SetText(
+      NumberExt::ToShortString(std::nearbyint(config->reward.amount * Multiply), kAllDigits, 0, ","));
   if (unitText) unitText->SetText(config->unitName);
   icon->sprite = config->icon;
   icon->SetNativeSize();

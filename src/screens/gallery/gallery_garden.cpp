@@ -28,7 +28,8 @@ void GroundDrag::OnGrab(const TouchHandler::TouchData& touch) {
 }
 
 void GroundDrag::OnDrag(const TouchHandler::TouchData& touch) {
-  if (const auto finger = OnLevel(touch.ray)) Object().SetPosition(glm::clamp(*finger + grip_, minBound, maxBound));
+  if (const auto finger = OnLevel(touch.ray))
+    Object().SetPosition(glm::clamp(*finger + grip_, minBound, maxBound));
   if (hint) hint->SetActive(false);
 }
 
