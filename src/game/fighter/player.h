@@ -208,6 +208,7 @@ class Player : public Component {
   void PlayAttack(const AnimData& attack, const AnimRefData& step);
   void CloseIn(const AnimData& attack, float seconds);
   void LandFinisher();
+  void Strike(const HitData& hit, const HitData& origin, Vec3 position);
   Routine ShowCombo(const ComboConfig& combo, Action callback);
 
   // player_hits.cpp
@@ -251,6 +252,7 @@ class Player : public Component {
   int overralHitCount = 0, hitCounter = 0;  ///< Hits to land and hits landed, in the combo...
   int totalHit = 0, spreadHitCount = 0;     ///< ...and in the step.
   bool isRunningFinishHit = false, isKOHITAnim = false, isBreakForKOANim = false;
+  bool hasKnockedOut_ = false;  ///< Still true when the target is revived before the combo is over.
 
   Tween lastHitWaitDone, lastKnockTween, lastPowerUpTween, slowMotion_;
   bool isSlowingTime_ = false;
