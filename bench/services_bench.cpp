@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/headless.h"
+#include "platform/log.h"
+#include "services/analytics/tracking_manager.h"
+#include "services/backend/log_manager.h"
+#include "services/backend/message_queue.h"
+#include "support/temp_folder.h"
+
+namespace edgewise {
+namespace {
+
+void LogCoins() {
+  LogManager::LogResource("Source", "Level", "Win", "Coin", 100, 7);
+}
+
+/// What a frame pays for reporting a coin gain, with a full queue and no server.
+void ReportCoinsOffline(benchmark::State& state) {
+  const test::TempFolder data;
+  platform::Platform device = platform::MakeHeadlessPlatform({data.Path()});
+  Engine engine(device, {});
+  log::SetEnabled(false);
+  TrackingManager::Ins()->InitTracking();
+  engine.Step();
+  for (std::size_t i = 0; i < Qornet::MessageQueue::kCapacity; ++i) LogCoins();
+  for (auto _ : state) {
+    LogCoins();
+    TrackingManager::Ins()->sendTrackingCurrencyEarn("Coin", 100, "Level", "Win");
+  }
+}
+BENCHMARK(ReportCoinsOffline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace edgewise

@@ -1,0 +1,340 @@
+#include "platform/network.h"
+#include "services/backend/account_manager.h"
+#include "services/backend/dictionary_utils.h"
+#include "services/backend/log_config.h"
+#include "services/backend/log_manager.h"
+#include "services/backend/net_manager.h"
+#include "services/backend/server_config.h"
+#include "services/cloud/internet_connection_watcher.h"
+#include "services/services_test.h"
+#include "support/socket_io_server.h"
+
+namespace edgewise::test {
+namespace {
+
+using namespace Qornet;
+using testing::ElementsAre;
+
+void LogCoins(int amount) {
+  LogManager::LogResource("Source", "Upgrade", "PowerUp", "Coin", amount, 7);
+}
+
+MessageQueue& Queue() {
+  return NetManager::Instance().queueImportantMessage;
+}
+
+int OldestAmount() {
+  return Queue().Oldest()->Encode()["amount"];
+}
+
+/// The game and the real server.
+class Backend : public ServicesTest {
+ protected:
+  Backend() {
+    StartServer();
+    deviceOptions.allowNetwork = true;
+    options.settingOverrides.push_back("ServiceSetting.backendUri=\"" + server->Address() + "\"");
+  }
+
+  void StartServer() {
+    server.emplace(SocketIoServerOptions{.port = port, .pingInterval = 300'000});
+    port = server->Port();
+  }
+  void GrantSessions() { server->ReplyTo("cs_init_session", "sc_init_session", {{"code", 42}}); }
+
+  /// Simulated time passes no faster than real time here, so that no timeout overtakes the server.
+  [[nodiscard]] bool Await(const std::function<bool()>& isDone) {
+    return WaitUntil(isDone, [this] { Step(1, 0.001); });
+  }
+  [[nodiscard]] bool AwaitOnline(bool isOnline = true) {
+    return Await([=] { return NetManager::Instance().IsOnline() == isOnline; });
+  }
+  [[nodiscard]] bool AwaitEvents(const std::string& event, std::size_t count) {
+    return Await([&] { return server->Received(event).size() >= count; });
+  }
+  void SkipReconnectionDelay() { Step(1, 5); }
+
+  void GoOnline() {
+    GrantSessions();
+    Launch();
+    ASSERT_TRUE(AwaitOnline());
+  }
+
+  std::optional<SocketIoServer> server;
+  int port = 0;
+};
+
+TEST_F(Backend, IntroducesTheDeviceOnEveryConnection) {
+  GrantSessions();
+  Restart();
+  Clock().SetUtcOffset(TimeSpan::FromHours(-3.5).ticks);
+  BootInto("Empty");
+  ASSERT_TRUE(AwaitOnline());
+  Json query{{"EIO", "4"},       {"transport", "websocket"}, {"version", "1.0.0"}, {"platform", "android"},
+             {"timezone", "-3"}, {"language", "English"},    {"code", "-1"}};
+  EXPECT_EQ(server->Connections().at(0)["query"], query);
+
+  Json hello = server->Received("cs_init_session").at(0);
+  EXPECT_NEAR(hello["clientTime"], platform::UnixMilliseconds(Clock().UtcTicks()) - 3.5 * 3'600'000, 60'000);
+  hello.erase("clientTime");
+  EXPECT_EQ(hello, Json::parse(R"({"code": -1, "gameId": "games.edgewise.duel", "deviceId": "UnSupported",
+      "platform": "android", "appVersion": "1.0.0", "deviceName": "Test device", "deviceOS": "Headless 1.0"})"));
+
+  server->DropClients();
+  ASSERT_TRUE(AwaitOnline(false));
+  Step();
+  SkipReconnectionDelay();
+  ASSERT_TRUE(AwaitOnline());
+  query["session"] = server->Connections().at(0)["id"];
+  EXPECT_EQ(server->Connections().at(1)["query"], query);
+  EXPECT_EQ(server->Received("cs_init_session").at(1)["code"], 42);
+
+  Restart();
+  platform::FixedDeviceOf(*device).advertisingId = "reset-id";
+  BootInto("Empty");
+  ASSERT_TRUE(AwaitOnline());
+  EXPECT_EQ(server->Connections().at(2)["query"]["code"], "42");
+  EXPECT_EQ(server->Received("cs_init_session").at(2)["deviceId"], "reset-id");
+}
+
+TEST_F(Backend, SendsEachLogWithItsExactKeys) {
+  GoOnline();
+  LogManager::LogLevel(5, LevelDifficulty::Hard, 31, PassLevelStatus::FailAfterPassed, "round_2");
+  LogCoins(100);
+  LogManager::LogAds("s", AdsType::RewardedVideo, "id", "source", "name", "revive", 3);
+  LogManager::UpdateLogAds("s", AdsStatus::Success);
+  LogManager::LogTimeLoadGame(5'000'000'000, 2);
+  LogManager::LogInApp("gems", "t1", "secret-token", "EUR", "1.99", "shop", 4);
+  LogManager::LogSessionMode("duel", 10, 20, 10, 6);
+  CSUpdateAdLog().Send(false);
+  const Json expected = Json::parse(R"([
+    ["cs_level_log", {"level": 5, "difficulty": "hard", "duration": 31, "status": "failafterpassed",
+                      "where": "round_2"}],
+    ["cs_resource_log", {"flowType": "source", "itemType": "upgrade", "itemId": "powerup", "currency": "Coin",
+                         "amount": 100, "level": 7}],
+    ["cs_ad_log", {"sessionId": "s", "type": "RewardedVideo", "adId": "id", "adSource": "source",
+                   "adName": "name", "adWhere": "revive", "level": 3}],
+    ["cs_update_ad_log", {"sessionId": "s", "status": "Success"}],
+    ["cs_load_game_log", {"timeLoadGame": 5000000000, "level": 2}],
+    ["cs_inapp_log", {"productId": "gems", "transactionId": "t1", "purchaseToken": "secret-token",
+                      "currencyCode": "EUR", "price": "1.99", "where": "shop", "level": 4}],
+    ["cs_session_mode_log", {"mode": "duel", "startTime": 10, "endTime": 20, "duration": 10,
+                             "maxPassedLevel": 6}],
+    ["cs_update_ad_log", {"sessionId": null, "status": null}]])");
+
+  ASSERT_TRUE(AwaitEvents("cs_update_ad_log", 2));
+  Json received;
+  for (Json report : server->Events()) {
+    EXPECT_EQ(report["data"].erase("clientTime"), 1);
+    if (report["event"] != "cs_init_session")
+      received.push_back(Json::array({report["event"], report["data"]}));
+  }
+  EXPECT_EQ(received, expected);
+  EXPECT_EQ(TimesLogged("purchaseToken"), 1);
+  EXPECT_EQ(TimesLogged("secret-token"), 0);
+}
+
+TEST_F(Backend, ObeysTheServer) {
+  GoOnline();
+  server->Emit("sc_remote_config", {{"mapKeyValue", {{"speed", 2}}}});
+  server->Emit("sc_client_config", {{"logResource", true}, {"unknown", 1}});
+  ASSERT_TRUE(Await([] { return !LogConfig::Current().LogAds; }));
+  EXPECT_EQ(device->preferences->GetString(Qornet::RemoteConfigManager::REMOTE_CONFIG_KEY), "{}");
+
+  LogManager::UpdateLogAds("s", AdsStatus::Fail);
+  LogManager::LogLevel(1, LevelDifficulty::Easy, 1, PassLevelStatus::Pass, "");
+  LogCoins(1);
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", 1));
+  EXPECT_EQ(server->Events().size(), 2);
+  EXPECT_EQ(TimesLogged("Server Config Turn Off Log Ads"), 1);
+  EXPECT_EQ(TimesLogged("Server Config Turn Off Log Level"), 1);
+
+  server->Emit("sc_force_close", Json::object());
+  EXPECT_TRUE(Await([&] { return engine->HasQuit(); }));
+}
+
+TEST_F(Backend, SkipsPayloadsOfTheWrongShapeAndGoesOn) {
+  GoOnline();
+  const Json bad = Json::parse(R"([
+    ["sc_init_session", {"code": "seven"}], ["sc_init_session", {"code": 1e30}],
+    ["sc_init_session", {"code": 4294967296}], ["sc_init_session", {"code": null}], ["sc_init_session", [1]],
+    ["sc_client_config", {"logAd": false, "logLevel": {}}], ["sc_client_config", "off"],
+    ["sc_remote_config", {"mapKeyValue": 3}], ["sc_remote_config", {"remoteConfigData": []}],
+    ["sc_force_close", {"message": []}], ["sc_force_close", 0]])");
+  for (const Json& event : bad) server->Emit(event[0], event[1]);
+  ASSERT_TRUE(Await([&] { return TimesLogged("Skipped sc_") == std::ssize(bad); }));
+  EXPECT_EQ(AccountManager::Instance().Code(), 42);
+  EXPECT_TRUE(LogConfig::Current().LogAds);
+
+  server->Emit("sc_init_session", Json::object());
+  EXPECT_TRUE(Await([] { return AccountManager::Instance().Code() == 0; }));
+  EXPECT_EQ(server->Connections().size(), 1);
+}
+
+TEST_F(Backend, ImportantMessagesOutliveTheGameAndTheServerAndArriveOnceInOrder) {
+  GoOnline();
+  server.reset();
+  ASSERT_TRUE(AwaitOnline(false));
+  LogCoins(1);
+  const auto firstStamp = platform::UnixMilliseconds(DateTime::Now().ticks);
+  LogManager::LogLevel(1, LevelDifficulty::Easy, 1, PassLevelStatus::Pass, "");
+  EXPECT_EQ(TimesLogged("TarvelSDK: Not online"), 1);
+  Launch();
+  LogCoins(2);
+
+  // Connected, but not yet granted a session.
+  StartServer();
+  SkipReconnectionDelay();
+  ASSERT_TRUE(AwaitEvents("cs_init_session", 1));
+  LogCoins(3);
+  EXPECT_EQ(Queue().Size(), 3);
+  server->Emit("sc_init_session", {{"code", 42}});
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", 3));
+
+  GoOnline();
+  LogCoins(4);
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", 4));
+  std::vector<int> amounts;
+  for (const Json& data : server->Received("cs_resource_log")) amounts.push_back(data["amount"]);
+  EXPECT_THAT(amounts, ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(server->Received("cs_resource_log")[0]["clientTime"], firstStamp);
+  EXPECT_TRUE(server->Received("cs_level_log").empty());
+}
+
+TEST_F(Backend, AFullQueueArrivesWhole) {
+  for (std::size_t i = 0; i < MessageQueue::kCapacity; ++i) LogCoins(i);
+  GoOnline();
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", MessageQueue::kCapacity));
+  int expected = 0;
+  for (const Json& data : server->Received("cs_resource_log")) ASSERT_EQ(data["amount"], expected++);
+}
+
+TEST_F(Backend, ProbesTheConfiguredPageEveryFiveMinutes) {
+  options.settingOverrides.push_back(
+      fmt::format(R"(ServiceSetting.probeUri="http://127.0.0.1:{}/status/200")", port));
+  Launch();
+  const auto watcher = InternetConntectionWatcher::Ins();
+  EXPECT_TRUE(watcher->HasCheckNetworkDone());
+  EXPECT_FALSE(watcher->HasInternet());
+
+  platform::FixedDeviceOf(*device).reachability = platform::Reachability::CarrierData;
+  Step(1, 301);
+  ASSERT_TRUE(Await([&] { return watcher->HasInternet(); }));
+
+  server.reset();
+  std::optional<bool> answer;
+  watcher->CheckInternetImmediately([&](bool hasInternet) { answer = hasInternet; });
+  ASSERT_TRUE(Await([&] { return answer.has_value(); }));
+  EXPECT_FALSE(*answer);
+}
+
+/// A server that grants the session, takes two logs and then loses the connection.
+class FailingSocket final : public platform::WebSocket {
+ public:
+  void Send(std::string text) override {
+    if (text == "40") inbox_.push_back(R"(40{"sid":"a"})");
+    if (text.starts_with(R"(42["cs_init_session")")) inbox_.push_back(R"(42["sc_init_session",{}])");
+    if (text.starts_with(R"(42["cs_resource_log")")) ++logs_;
+  }
+  std::optional<std::string> Receive() override {
+    return next_ < inbox_.size() ? std::optional(inbox_[next_++]) : std::nullopt;
+  }
+  std::optional<std::string> Failure() const override {
+    return logs_ > 2 ? std::optional<std::string>("Reset") : std::nullopt;
+  }
+
+ private:
+  std::vector<std::string> inbox_{R"(0{"pingInterval":25000,"pingTimeout":20000})"};
+  std::size_t next_ = 0;
+  int logs_ = 0;
+};
+
+struct FailingTransport final : platform::Transport {
+  std::unique_ptr<platform::WebSocket> OpenWebSocket(const platform::Url&) override {
+    return std::make_unique<FailingSocket>();
+  }
+  std::unique_ptr<platform::HttpRequest> Get(const platform::Url&) override { return nullptr; }
+  void Poll() override {}
+};
+
+using ImportantMessages = ServicesTest;
+
+TEST_F(ImportantMessages, StayQueuedWhenTheConnectionDropsWhileTheyAreSent) {
+  device->network = std::make_unique<platform::Network>(std::make_unique<FailingTransport>(), *device->clock);
+  for (int amount = 1; amount <= 5; ++amount) LogCoins(amount);
+  NetManager::Instance().Start("ws://127.0.0.1/publish/");
+  Step(5);
+  Launch();
+  ASSERT_EQ(Queue().Size(), 3);
+  EXPECT_EQ(OldestAmount(), 3);
+}
+
+TEST_F(ImportantMessages, AFullQueueDropsItsOldestAndItsFileStaysBounded) {
+  log::SetEnabled(false);
+  for (int amount = 1; amount < 3000; ++amount) LogCoins(amount);
+  log::SetEnabled(true);
+  LogCoins(3000);
+  EXPECT_EQ(TimesLogged("the oldest is dropped"), 1);
+  EXPECT_LE(JsonLines(MessageQueue::kFileName).size(), 2500);
+  Launch();
+  EXPECT_EQ(Queue().Size(), 2000);
+  EXPECT_EQ(OldestAmount(), 1001);
+}
+
+TEST_F(ImportantMessages, ADamagedFileIsSetAsideAndItsWholeMessagesKept) {
+  const std::string whole = R"(["cs_resource_log", {"amount": 1}])"
+                            "\n";
+  const std::string damages[] = {"\xff\x01 garbage", R"(["cs_resource_log", {"amo)",
+                                 R"(["cs_force_close", {}])", R"(["cs_ad_log", {"level": []}])",
+                                 std::string(100'000, '[')};
+  int asideNumber = 0;
+  for (const std::string& damage : damages) {
+    Restart();
+    device->files->Replace(MessageQueue::kFileName, whole + damage);
+    LogCoins(2);
+    EXPECT_EQ(device->files->Read(fmt::format("damaged/ImportantMessage.{}", ++asideNumber)), whole + damage);
+    EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 2);
+    EXPECT_EQ(OldestAmount(), 1);
+  }
+}
+
+TEST_F(ImportantMessages, ThoseOnlyInMemoryAreKeptUntilTheFileCanBeWritten) {
+  LogCoins(1);
+  const auto file = data.Path() / MessageQueue::kFileName;
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  LogCoins(2);
+  NetManager::Instance().PushQueue();
+  EXPECT_EQ(TimesLogged("Exception caught in process: "), 2);
+
+  std::filesystem::remove(file);
+  LogCoins(3);
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 3);
+}
+
+struct Prize {
+  MessageText name;
+  float chance = 0;
+  EDGEWISE_FIELDS(Prize, (), name, chance)
+};
+
+struct Offer {
+  bool isOn = false;
+  std::string label;
+  std::vector<int> prices;
+  std::vector<Prize> prizes;
+  std::optional<Prize> best;
+  EDGEWISE_FIELDS(Offer, (), isOn, label, prices, prizes, best)
+};
+
+TEST(FieldMapper, ConvertsValuesAndLeavesOutAbsentRecords) {
+  Offer offer;
+  DictionaryUtils::Decode(offer, Payload::parse(R"({"isOn": "True", "label": 7, "prices": ["1", 2.0, true],
+                                                    "prizes": [{"chance": "0.5"}], "extra": 1})"));
+  EXPECT_EQ(DictionaryUtils::encode(offer),
+            Payload::parse(R"({"isOn": true, "label": "7", "prices": [1, 2, 1],
+                                                               "prizes": [{"name": null, "chance": 0.5}]})"));
+}
+
+}  // namespace
+}  // namespace edgewise::test
