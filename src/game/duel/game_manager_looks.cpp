@@ -74,6 +74,7 @@ void GameManager::LoadNewMainPlayer() {
   currentActiveTurnPlayer = hero;
   if (currentState == GameState::EndFight) return;
   hero.ActiveTurn();
+  PlacePowerBar();
   powerBar->Object().SetActive(true);
 }
 

@@ -24,6 +24,7 @@ void GameManager::SwitchGameState(GameState state) {
       return ShowPowerBar();
     case GameState::Fight:
       wasTapEarly_ = !powerBar->IsWaitingForTap();
+      if (!wasTapEarly_) waitForCam_.Stop();
       return powerBar->OnTap();
     case GameState::ReviewBoss:
       return Enemy()->GoToNextLevel();
