@@ -2,22 +2,60 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/bot_run.h"
 #include "playtest/commands.h"
 
-int main(int argc, char** argv) {
-  using namespace edgewise;
-  try {
-    RunOptions options;
-    bool drawsEveryFrame = false;
-    CLI::App commandLine("Plays Edgewise without a window, on a simulated clock.");
-    options.AddTo(commandLine);
-    commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame");
-    CLI11_PARSE(commandLine, argc, argv);
+namespace edgewise::playtest {
+namespace {
 
-    playtest::Driver driver(options, drawsEveryFrame);
-    playtest::ServeCommands(driver, std::cin, std::cout);
-    driver.Quit();
-    return driver.Game().FaultCount() == 0 ? 0 : 1;
+/// Returns the option that chooses the bot.
+CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
+  const std::map<std::string, BotKind> kinds{
+      {"careful", BotKind::Careful}, {"careless", BotKind::Careless}, {"monkey", BotKind::Monkey}};
+  CLI::Option* bot =
+      commandLine.add_option("--bot", options.kind, "Play by itself instead of reading commands")
+          ->transform(CLI::CheckedTransformer(kinds).description(""))
+          ->type_name("careful|careless|monkey");
+  commandLine.add_option("--levels", options.levels, "Stop when so many are won")->type_name("N")->needs(bot);
+  commandLine.add_option("--frames", options.frames, "Stop when so many have passed")
+      ->type_name("N")
+      ->needs(bot);
+  commandLine.add_option("--shots", options.shots, "Save a picture of each screen")
+      ->type_name("DIR")
+      ->needs(bot);
+  commandLine.add_flag("--trace", options.traces, "Tell of each tap, screen and level")->needs(bot);
+  return *bot;
+}
+
+int Run(int argc, char** argv) {
+  RunOptions options;
+  BotOptions botOptions;
+  bool drawsEveryFrame = false;
+  CLI::App commandLine("Plays Edgewise without a window, on a simulated clock.");
+  options.AddTo(commandLine);
+  commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame");
+  const CLI::Option& bot = AddBotOptions(commandLine, botOptions);
+  CLI11_PARSE(commandLine, argc, argv);
+  if (bot && !botOptions.levels && !botOptions.frames)
+    throw std::invalid_argument("--bot needs --levels or --frames");
+
+  Driver driver(options, drawsEveryFrame);
+  bool isSound = true;
+  if (bot) {
+    isSound = RunBot(driver, botOptions, std::cout);
+  } else {
+    ServeCommands(driver, std::cin, std::cout);
+  }
+  driver.Quit();
+  return isSound && driver.Game().FaultCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace edgewise::playtest
+
+int main(int argc, char** argv) {
+  try {
+    return edgewise::playtest::Run(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return 1;

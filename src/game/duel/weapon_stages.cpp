@@ -76,6 +76,8 @@ Ref<SceneObject> CameraReviewWeapon::Replace(Ref<SceneObject> model) {
   if (!currentWp || !model || currentWp->name == model->name) return {};
   currentWp->Destroy();
   currentWp = PutOnShow(*model, *parentWp);
+  // Only the mesh is posed and turned, so a blade's glow would be left behind.
+  for (const Ref<ParticleSystem>& glow : currentWp->GetAllInChildren<ParticleSystem>()) glow->SetEnabled(false);
   return MeshOf(*currentWp);
 }
 
