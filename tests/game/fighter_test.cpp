@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/base/time.h"
+#include "engine/scene/templates.h"
 #include "game/duel/game_manager.h"
 #include "game/effects/pooled_effect.h"
 #include "game/fighter/player.h"
@@ -162,6 +163,40 @@ TEST_F(Fighters, BoostsInTheMiddleOfAComboCostNoHit) {
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
   EXPECT_EQ(hero->currentHP, kPlenty);
   EXPECT_FALSE(hero->shieldAnimator->IsRunning());
+}
+
+TEST_F(Fighters, SurplusHitEventsDoNothing) {
+  StartDuel();
+  Square(*hero, kPlenty);
+  hero->DoCombo(1000, 2);
+  for (int frame = 0; frame < 120; ++frame, Step()) hero->Hit();
+  EXPECT_EQ(blows.size(), 2u);
+  EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+}
+
+TEST_F(Fighters, AStoredSkinPastTheEndOfTheListWraps) {
+  StartDuel();
+  PlayerConfig config = *GameConfig::Ins().FindPlayer(2);
+  config.playerRevavazoTexture.push_back(LoadAsset<Texture>("skins/plain"));
+  enemy->SetUpPlayerConfig(config, 5);
+  EXPECT_EQ(enemy->bodyRenderer->SharedMaterial().texture, config.playerRevavazoTexture[1]);
+  EXPECT_EQ(UserSaveData::Ins()->lastEnemySkinIndex, 1);
+}
+
+TEST_F(Fighters, EveryFighterAndKatanaCanTakeTheStage) {
+  StartDuel();
+  const GameConfig& config = GameConfig::Ins();
+  for (const PlayerConfig& record : config.playerConfigs) {
+    Player& fighter = *Instantiate(*record.playerTemplate).Get<Player>();
+    UserSaveData::Ins()->currentIndexWeapon = UserSaveData::Ins()->currentIndexSubWeapon = record.id - 1;
+    fighter.SetPlayerPos(PlayerPos::Player1);
+    fighter.LoadWeapon(*config.FindWeapon(record.weaponType), *config.FindWeapon(record.subWeaponType), false);
+    fighter.SetUpPlayerConfig(record, -1);
+    fighter.ComboReview(0, [&] { ++results; });
+  }
+  StepSeconds(5);
+  EXPECT_EQ(results, std::ssize(config.playerConfigs));
+  EXPECT_TRUE(blows.empty());
 }
 
 TEST_F(Fighters, EvenAnInstantReviveGivesTenHealthAndOneTurn) {

@@ -142,8 +142,11 @@ void StarProgressConfig::Check(const ContentNode& node) const {
   const std::vector<int>& stars = progressStepStarAmount;
   Require(node, progressStepCount > 0 && progressStepCount <= std::ssize(stars),
           "progressStepStarAmount needs an entry for each of at least one milestone");
-  Require(node, stars.front() > 0 && std::ranges::adjacent_find(stars, std::greater_equal()) == stars.end(),
-          "progressStepStarAmount must ascend from above 0");
+  // The meter claims one milestone at a time, so one duel must never pass two.
+  constexpr int kStarsPerDuel = 3;
+  const auto areTooClose = [](int earlier, int later) { return later - earlier <= kStarsPerDuel; };
+  Require(node, stars.front() > 0 && std::ranges::adjacent_find(stars, areTooClose) == stars.end(),
+          "progressStepStarAmount must ascend from above 0, by more than 3 stars at a time");
 }
 
 void GameConfig::Check(const ContentNode& node) const {

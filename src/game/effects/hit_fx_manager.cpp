@@ -43,7 +43,7 @@ void Pop(WorldText& label) {
   label.paint.color.a = 0;
   Sequence(object)
       .Append(ScaleTo(object, kPeakScale, kSwell).SetEase(Ease::OutBack))
-      .Join(fade(0, 1, kFadeIn))
+      .Join(fade(0, 1, kFadeIn).SetEase(Ease::OutExpo))
       .Append(ScaleTo(object, 0, kShrink))
       .Join(fade(1, 0, kFadeOut));
 }

@@ -217,6 +217,7 @@ class Player : public Component {
   void GetUp(const std::string& clip, Action onStanding);
   void CryOut(bool isLastHit);
   void Slide(const HitData& hit, float seconds);
+  void KnockBack(float toX, float seconds);
   void KnockOut(const HitData& hit);
   void OnOpponentDown();
   void HitGround();
