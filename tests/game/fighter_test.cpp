@@ -31,7 +31,8 @@ class Fighters : public test::GameTest {
   /// Counts the ends of duels in place of the controller and the screens, so that one duel serves for many.
   void InterceptResults() {
     GameEvent& hub = *GameEvent::Ins();
-    for (auto* signal : {&hub.onWin, &hub.onLose, &hub.onShowKOTxt}) signal->Assign(hero, [this] { ++results; });
+    for (auto* signal : {&hub.onWin, &hub.onLose, &hub.onShowKOTxt})
+      signal->Assign(hero, [this] { ++results; });
     hero->SetUpKey(false, {});
     enemy->SetUpKey(false, {});
   }
@@ -49,9 +50,10 @@ class Fighters : public test::GameTest {
 
   template <class Check>
   void ForEachCombo(Player& attacker, Check check) {
-    const auto combos =
-        GameConfig::Ins().GetComboWithWeapon(attacker.isMonsterBoss ? ActionType::SPIDER_KING : ActionType::ZORORO);
-    for (attacker.cheatComboAnimID = 0; attacker.cheatComboAnimID < std::ssize(combos); ++attacker.cheatComboAnimID) {
+    const auto combos = GameConfig::Ins().GetComboWithWeapon(attacker.isMonsterBoss ? ActionType::SPIDER_KING
+                                                                                    : ActionType::ZORORO);
+    for (attacker.cheatComboAnimID = 0; attacker.cheatComboAnimID < std::ssize(combos);
+         ++attacker.cheatComboAnimID) {
       const ComboConfig& combo = *combos[attacker.cheatComboAnimID];
       SCOPED_TRACE(attacker.Object().name + ": " + combo.name);
       int allHits = 0;
@@ -190,7 +192,8 @@ TEST_F(Fighters, EveryFighterAndKatanaCanTakeTheStage) {
     Player& fighter = *Instantiate(*record.playerTemplate).Get<Player>();
     UserSaveData::Ins()->currentIndexWeapon = UserSaveData::Ins()->currentIndexSubWeapon = record.id - 1;
     fighter.SetPlayerPos(PlayerPos::Player1);
-    fighter.LoadWeapon(*config.FindWeapon(record.weaponType), *config.FindWeapon(record.subWeaponType), false);
+    fighter.LoadWeapon(*config.FindWeapon(record.weaponType), *config.FindWeapon(record.subWeaponType),
+                       false);
     fighter.SetUpPlayerConfig(record, -1);
     fighter.ComboReview(0, [&] { ++results; });
   }
