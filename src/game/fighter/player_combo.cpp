@@ -36,8 +36,8 @@ void Player::CalcCompDameAndHitCount() {
   if (isOnboarding) {
     const OnboardingLimits limits = OnboardingLimitsAt(level);
     roll = Soften(roll, draw, lastTap, limits);
-    log::Info("KELDO - minPower={}|maxPower={}|less={}|more={}", limits.minPower, limits.maxPower, limits.less,
-              limits.more);
+    log::Info("KELDO - minPower={}|maxPower={}|less={}|more={}", limits.minPower, limits.maxPower,
+              limits.less, limits.more);
   }
 
   const float percent = Random().Float(roll.low, roll.high);
@@ -69,6 +69,7 @@ void Player::DoCombo(std::int64_t dame, int hits) {
     targetEnemy->Idle(kSlowFade);
     targetEnemy->isDoingSubAnim = false;
   }
+  if (!isMonsterBoss) animator->ResetTrigger("PowerUp");  // A gesture asked for in this very frame.
   SetWeaponEffect(true);
   combo_ = StartRoutine(DOCombo(combo.animData, hits));
 }
@@ -77,23 +78,21 @@ Routine Player::DOCombo(const std::vector<AnimRefData>& combo, int maxComboCount
   SplitDamage(combo, maxComboCount);
   co_await PlaySteps(combo);
   Idle();
-
-  // Settled now, so that a quick revive does not earn the target a second turn.
-  const bool isTargetDown = targetEnemy->currentHP <= 0;
   co_await Until([this] { return !targetEnemy->isBeingHit; });
   SetWeaponEffect(false);
-  isTargetDown ? OnTargetDown() : EndTurn();
+  hasKnockedOut_ ? OnTargetDown() : EndTurn();
 }
 
 void Player::SplitDamage(const std::vector<AnimRefData>& combo, int maxComboCount) {
-  isRunningFinishHit = isKOHITAnim = false;
+  isRunningFinishHit = isKOHITAnim = hasKnockedOut_ = false;
   currentAttackAnimData = nullptr;
   comboCount = hitCounter = 0;
   totalDameHasHitted = 0;
   overralHitCount = std::max(maxComboCount == kFullCombo ? CountHits(combo) : maxComboCount, 1);
   maxDameOnHit = mTotalDameOnCombo / overralHitCount;
   minDameOnHIt = mTotalDameOnCombo / (overralHitCount + 1);
-  damePerHit = minDameOnHIt + static_cast<std::int64_t>((maxDameOnHit - minDameOnHIt) * double{Random().Float()});
+  damePerHit =
+      minDameOnHIt + static_cast<std::int64_t>((maxDameOnHit - minDameOnHIt) * double{Random().Float()});
 }
 
 void Player::ApplyDamageRule() {
@@ -109,7 +108,7 @@ Routine Player::PlaySteps(const std::vector<AnimRefData>& combo) {
       if (!isJumping) timeLeft -= Time::Delta();
       // The last blow gets as long again to swing out.
       if (hitCounter >= overralHitCount) co_return co_await Seconds(2 * timeLeft);
-      if (targetEnemy->currentHP <= 0) co_return co_await Seconds(timeLeft);
+      if (hasKnockedOut_) co_return co_await Seconds(timeLeft);
       ApplyDamageRule();
       if (WouldKnockOut()) co_return co_await PlayFinisher(combo);
     } while (timeLeft > 0);
@@ -173,8 +172,7 @@ void Player::Hit() {
 
   const HitData& hit = currentHitData[spreadHitCount];
   totalDameHasHitted += damePerHit;
-  targetEnemy->GetHit(damePerHit, hit, originHitData[spreadHitCount], targetEnemy->GetHitPosition(hit.hitPos),
-                      IsLastHitNext());
+  Strike(hit, originHitData[spreadHitCount], targetEnemy->GetHitPosition(hit.hitPos));
   ++hitCounter;
   ++spreadHitCount;
 }
@@ -185,7 +183,12 @@ void Player::LandFinisher() {
   const Vec3 position = targetEnemy->GetHitPosition(currentHitData.front().hitPos);
   // A monster finishes with an ordinary attack, so it borrows a sword finisher's fall.
   if (isMonsterBoss) currentHitData = Random().Pick(lastHit)->hitData;
-  targetEnemy->GetHit(damePerHit, currentHitData.front(), currentHitData.front(), position, IsLastHitNext());
+  Strike(currentHitData.front(), currentHitData.front(), position);
+}
+
+void Player::Strike(const HitData& hit, const HitData& origin, Vec3 position) {
+  targetEnemy->GetHit(damePerHit, hit, origin, position, IsLastHitNext());
+  hasKnockedOut_ = targetEnemy->isKO;
 }
 
 void Player::PlaySound() {

@@ -38,7 +38,10 @@ void ResultView::OnWillShow(const ViewParams&) {
 void ResultView::Show(const ViewParams& params) {
   View::Show(params);
   TakeOutcome(params);
-  claim->Open({.reward = currentReward, .isWin = isWin, .reportedLevel = UserSaveData::Ins()->currentLevel});
+  // Coming back never revives a claim that has been settled meanwhile.
+  if (!isReopen || claim->IsOpen())
+    claim->Open(
+        {.reward = currentReward, .isWin = isWin, .reportedLevel = UserSaveData::Ins()->currentLevel});
 
   ResetGift();
   MarkEmptyKeySlots(keySlot, UserSaveData::Ins()->keysGacha);
