@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kGesture = "PowerUp";
 // Game seconds.
 constexpr float kLeadIn = 0.3f, kSwellTime = 1, kStepTime = 1, kEntranceTime = 2;
-constexpr float kSwollenScale = 1.5f, kRetiredScale = 0.5f;
+constexpr float kPulseScales[] = {1.5f, 1};
+constexpr float kRetiredScale = 0.5f;
 
 Ref<Animator> AnimatorOf(SceneObject& fighter) {
   return fighter.Get<Player>()->animator;
@@ -114,8 +115,10 @@ Routine SkinCamera::Pulse(Animator& model, SceneObject& effectParent) {
   aura.SetActive(true);
   shieldAnimator->Mirror(model);
   StartEffect(effectParent);
-  co_await ScaleTo(aura, kSwollenScale, kSwellTime);
-  co_await ScaleTo(aura, 1, kSwellTime);
+  for (const float scale : kPulseScales) {
+    ScaleTo(aura, scale, kSwellTime);
+    co_await Seconds(kSwellTime);
+  }
   aura.SetActive(false);
 }
 

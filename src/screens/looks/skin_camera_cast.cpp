@@ -15,9 +15,18 @@ void StandAt(SceneObject& object, const SceneObject& anchor) {
   object.SetLocalScale(anchor.LocalScale());
 }
 
+/// Leaves out shadows, trails and particles.
+std::vector<Ref<Renderer>> MeshesOf(SceneObject& model) {
+  std::vector<Ref<Renderer>> meshes = model.GetAllInChildren<Renderer>();
+  std::erase_if(meshes, [](const Ref<Renderer>& part) {
+    return !part.As<MeshRenderer>() && !part.As<SkinnedMeshRenderer>();
+  });
+  return meshes;
+}
+
 /// Face, gear and weapons too, or they would give a silhouette away.
 void Tint(Player& fighter, Color body, Color hair) {
-  for (const Ref<MeshRenderer>& part : fighter.animator->Object().GetAllInChildren<MeshRenderer>())
+  for (const Ref<Renderer>& part : MeshesOf(fighter.animator->Object()))
     part->OwnMaterial().color = body;
   fighter.UpdateSkinColor(body);
   fighter.UpdateHairColor(hair);
@@ -45,7 +54,7 @@ void SkinCamera::MakeAura(Animator& model) {
   shieldAnimator->Get<PlayerListener>()->IgnoreEvent();
   SceneObject& aura = shieldAnimator->Object();
   StandAt(aura, *middleTransfrom);
-  for (const Ref<MeshRenderer>& part : aura.GetAllInChildren<MeshRenderer>())
+  for (const Ref<Renderer>& part : MeshesOf(aura))
     part->SetMaterial(GameConfig::Ins().powerdMat);
   aura.SetActive(false);
 }
