@@ -38,19 +38,6 @@ class DuelController : public test::GameTest {
     StepSeconds(1);
     ASSERT_EQ(Scene::Current().Name(), scene);
   }
-
-  /// Starts again on what the store holds at this moment, as after a crash.
-  void CrashAndRestart() {
-    const test::TempFolder stored;
-    const auto everything =
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(data.Path(), stored.Path(), everything);
-    Quit();
-    device.reset();
-    std::filesystem::remove_all(data.Path());
-    std::filesystem::copy(stored.Path(), data.Path(), everything);
-    Restart();
-  }
 };
 
 TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {

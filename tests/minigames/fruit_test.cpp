@@ -167,11 +167,11 @@ TEST_F(FruitGame, TenReturnsLeaveNothingBehind) {
   Arrive();
   GameEvent& hub = *GameEvent::Ins();
   const auto census = [&] {
-    return std::vector<std::size_t>{Scene::Current().ObjectCount(), hub.onLevelEnd.Count(), hub.onWin.Count(),
+    return std::vector<int>{Scene::Current().ObjectCount(), hub.onLevelEnd.Count(), hub.onWin.Count(),
                                     hub.onHaptic.Count(), hub.onShowRewardAds.Count(), hub.onFocusMe.Count(),
                                     DuelRequests::Current().onReturnBattleScene.Count()};
   };
-  std::vector<std::size_t> first;
+  std::vector<int> first;
   for (int visit = 0; visit < 10; ++visit) {
     EXPECT_EQ(Game().tutorialObj->IsActive(), visit == 0);
     Game().fruitSpawner->poolNameFruit = {"Orange"};
