@@ -5,8 +5,8 @@
 
 namespace edgewise {
 
-/// Beside a camera, lights all that it sees in place of the environment, so that a stage looks the same whatever
-/// scene is loaded.
+/// Beside a camera, lights all that it sees in place of the environment, so that a stage looks the same
+/// whatever scene is loaded.
 class CameraLighting final : public Component {
  public:
   Lighting ForPass() const;

@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/camera_lighting.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_lighting.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/mesh_pipeline.h"
 #include "engine/render/renderer.h"

@@ -86,7 +86,8 @@ void InGameView::UpdateTopBar() {
 
 void InGameView::OnReachNextLevel() {
   // The hero may arrive while a skin or an evolution is on offer. The level starts when that screen is left.
-  if (const Ref<View> current = ViewManager::Ins()->CurrentView; current && current != Ref<View>(this)) return;
+  if (const Ref<View> current = ViewManager::Ins()->CurrentView; current && current != Ref<View>(this))
+    return;
   OfferFreeSpin();
   hasSetupBattleInfo = isFirstHit = true;
   hitCount = 0;

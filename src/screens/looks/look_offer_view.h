@@ -5,9 +5,9 @@
 
 namespace edgewise {
 
-/// A screen over the skin stage that offers a new look, and with it a level of each stat, for an advertisement.
-/// Each showing is answered once, whatever is tapped and however late an advertisement pays. The buttons stay
-/// until then, so an advertisement that never pays leaves the choice open.
+/// A screen over the skin stage that offers a new look, and with it a level of each stat, for an
+/// advertisement. Each showing is answered once, whatever is tapped and however late an advertisement pays.
+/// The buttons stay until then, so an advertisement that never pays leaves the choice open.
 class LookOfferView : public View {
  public:
   Ref<StatPanels> stats;

@@ -56,7 +56,8 @@ void NewWeaponDialog::PutSwordAway() {
 
 void NewWeaponDialog::PutShieldAway() {
   constexpr const char* kResultView = "Result";
-  if (viewCurrent && viewCurrent->name == kResultView) ViewManager::Ins()->ShowWithParams(kResultView, {true});
+  if (viewCurrent && viewCurrent->name == kResultView)
+    ViewManager::Ins()->ShowWithParams(kResultView, {true});
   GameManager::Ins()->ShowUnlockShileWeapon(false);
   GameEvent::Ins()->OnGetShieldUnlock();
 }

@@ -7,8 +7,9 @@
 
 namespace edgewise {
 
-/// The dialog "NewWeapon", over the weapon stage. Opening it grants a level: of power for the chest room's sword,
-/// of health for the wheel's shield. Its one parameter names the dialog to go back to, "Gacha" or "LuckySpin".
+/// The dialog "NewWeapon", over the weapon stage. Opening it grants a level: of power for the chest room's
+/// sword, of health for the wheel's shield. Its one parameter names the dialog to go back to, "Gacha" or
+/// "LuckySpin".
 class NewWeaponDialog final : public Dialog {
  public:
   void Show(const ViewParams& params) override;
@@ -31,7 +32,8 @@ class NewWeaponDialog final : public Dialog {
   std::string nameDialogOpenWhenHide;
   Ref<View> viewCurrent;
 
-  EDGEWISE_FIELDS(NewWeaponDialog, (Dialog), stats, getWpBtn, powerObj, hpObj, swordTitle, shieldTitle, sfxSound)
+  EDGEWISE_FIELDS(NewWeaponDialog, (Dialog), stats, getWpBtn, powerObj, hpObj, swordTitle, shieldTitle,
+                  sfxSound)
 };
 
 }  // namespace edgewise

@@ -49,7 +49,8 @@ void SkinCamera::ShowSkinDoneAfter() {
 void SkinCamera::ShowModel() {
   Clear();
   Object().SetActive(true);
-  const int index = UserSaveData::Ins()->mainPlayerModelIndex, skin = UserSaveData::Ins()->mainPlayerSkinIndex;
+  const int index = UserSaveData::Ins()->mainPlayerModelIndex,
+            skin = UserSaveData::Ins()->mainPlayerSkinIndex;
   if (index + 1 >= fighter_builder::ModelCount()) return;
   wings->SetActive(true);
 
@@ -69,6 +70,7 @@ void SkinCamera::ShowModel() {
 }
 
 void SkinCamera::EvolDone() {
+  Flash();
   StartRoutine(PulseNextModel());
 }
 
@@ -94,6 +96,7 @@ Routine SkinCamera::Evoluting() {
   currentAnimator->SetTrigger(kGesture);
   ChangePlaces();
   co_await PulseNextModel();
+  Flash();
 }
 
 Routine SkinCamera::PulseSkin() {
@@ -105,7 +108,6 @@ Routine SkinCamera::PulseSkin() {
 Routine SkinCamera::PulseNextModel() {
   co_await Pulse(*nextAnimator, *nextModelObject);
   RevealNextModel();
-  Flash();
   GameEvent::Ins()->onEvolutionDone();
 }
 

@@ -8,16 +8,17 @@ class Animator;
 class ParticleSystem;
 class SfxPlayer;
 
-/// The stage behind the skin and evolution screens; inactive while nothing is on it. Every show is built round a
-/// pulse, in which a glowing copy of the model swells and shrinks back, and ends with an event of the hub.
+/// The stage behind the skin and evolution screens; inactive while nothing is on it. Every show is built
+/// round a pulse, in which a glowing copy of the model swells and shrinks back, and ends with an event of the
+/// hub.
 class SkinCamera final : public SkinStage {
  public:
   /// The hero in the skin on offer, which is never the one it wears. Ends with `onUpdateSkinDone`.
   void ShowSkin() override;
   /// Pulses again. Ends with `onUpdateSkinDoneAfter`.
   void ShowSkinDoneAfter() override;
-  /// The hero steps aside for its next model, a silhouette until the pulse is over. Ends with `onEvolutionDone`,
-  /// unless there is no next model.
+  /// The hero steps aside for its next model, a silhouette until the pulse is over. Ends with
+  /// `onEvolutionDone`, unless there is no next model.
   void ShowModel() override;
   /// Pulses again. Ends with `onEvolutionDone`.
   void EvolDone() override;
@@ -27,7 +28,7 @@ class SkinCamera final : public SkinStage {
   Ref<SfxPlayer> sfxPlayer;
   /// Scenery for the models that do not stand in the middle.
   Ref<SceneObject> wings;
-  /// Plays when it is activated, as a model takes its colours.
+  /// Plays when it is activated, as a model takes its colours or a look is taken.
   Ref<SceneObject> transformation;
 
  private:
@@ -59,8 +60,8 @@ class SkinCamera final : public SkinStage {
   /// Where the pool's effect goes back to.
   Layer effectLayer_;
 
-  EDGEWISE_FIELDS(SkinCamera, (SkinStage), middleTransfrom, leftTransfrom, rightTransfrom, outTransfrom, sfxPlayer,
-                  wings, transformation)
+  EDGEWISE_FIELDS(SkinCamera, (SkinStage), middleTransfrom, leftTransfrom, rightTransfrom, outTransfrom,
+                  sfxPlayer, wings, transformation)
 };
 
 }  // namespace edgewise

@@ -26,8 +26,7 @@ std::vector<Ref<Renderer>> MeshesOf(SceneObject& model) {
 
 /// Face, gear and weapons too, or they would give a silhouette away.
 void Tint(Player& fighter, Color body, Color hair) {
-  for (const Ref<Renderer>& part : MeshesOf(fighter.animator->Object()))
-    part->OwnMaterial().color = body;
+  for (const Ref<Renderer>& part : MeshesOf(fighter.animator->Object())) part->OwnMaterial().color = body;
   fighter.UpdateSkinColor(body);
   fighter.UpdateHairColor(hair);
 }
@@ -54,8 +53,7 @@ void SkinCamera::MakeAura(Animator& model) {
   shieldAnimator->Get<PlayerListener>()->IgnoreEvent();
   SceneObject& aura = shieldAnimator->Object();
   StandAt(aura, *middleTransfrom);
-  for (const Ref<Renderer>& part : MeshesOf(aura))
-    part->SetMaterial(GameConfig::Ins().powerdMat);
+  for (const Ref<Renderer>& part : MeshesOf(aura)) part->SetMaterial(GameConfig::Ins().powerdMat);
   aura.SetActive(false);
 }
 
@@ -71,7 +69,8 @@ void SkinCamera::StartEffect(SceneObject& parent) {
   constexpr float kUntilHidden = 99999, kScale = 0.5f;
   constexpr Vec3 kBelowFeet{0, -0.1f, 0};
   EndEffect();
-  evolutionFx = ParticleEffectManager::Ins()->ShowFx("PowerIncrease", parent, parent.Position(), kUntilHidden);
+  evolutionFx =
+      ParticleEffectManager::Ins()->ShowFx("PowerIncrease", parent, parent.Position(), kUntilHidden);
   SceneObject& effect = evolutionFx->Object();
   effect.SetLocalScale(kScale);
   effect.SetLocalPosition(kBelowFeet);
