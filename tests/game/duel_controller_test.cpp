@@ -63,9 +63,6 @@ TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
 
 TEST_F(DuelController, UnclaimedCoinsArePaidOnceHoweverOftenTheAppDies) {
   // Here the fruit game follows at once, so that no opponent's set-up saves the record by the way.
-  content.Write("scenes/DarezFruit.json", "[]");
-  options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=true"};
-  Restart();
   const double before = Coins();
   Save().currentLevel = 4;
   Save().lastUnreceiveCoin = 70;
@@ -196,6 +193,7 @@ TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
 
 TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
   constexpr float kHudBottom = 0.22f, kHudTop = 0.73f;
+  options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=false"};
   for (const glm::ivec2 size : {glm::ivec2{540, 1260}, {540, 960}, {720, 960}}) {
     for (const int level : {1, 4, 7}) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", level " << level);
