@@ -18,6 +18,8 @@ class Renderer : public Component {
   /// Which of the environment's lightmaps lights it, or -1, and its place there: scale, then offset.
   int lightmapIndex = -1;
   Vec4 lightmapScaleOffset{1, 1, 0, 0};
+  /// Its mesh was merged with others when baked, which fixed its place in the lightmap.
+  bool isPartOfStaticBatch = false;
   /// For whoever bakes lightmaps; nothing casts shadows while the game runs.
   bool castShadows = true;
 
@@ -51,7 +53,7 @@ class Renderer : public Component {
   friend class RenderPass;
 
   EDGEWISE_FIELDS(Renderer, (Component), material, sortingOrder, lightmapIndex, lightmapScaleOffset,
-                  castShadows)
+                  isPartOfStaticBatch, castShadows)
 };
 
 }  // namespace edgewise

@@ -52,6 +52,10 @@ Asset<Texture> Texture::Load(const std::string& name) {
   return Asset<Texture>(new Texture(name, ReadPngSize(ImagePath(name)), Origin::Content));
 }
 
+bool Texture::Exists(const std::string& name) {
+  return ContentExists(ImagePath(name));
+}
+
 Asset<Texture> Texture::FromPixels(Pixels pixels, std::string name) {
   Asset<Texture> texture(new Texture(std::move(name), pixels.size, Origin::Memory));
   texture->SetPixels(std::move(pixels));

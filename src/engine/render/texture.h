@@ -21,6 +21,8 @@ class Texture {
   /// "icons/coin" is images/icons/coin.png. "targets/hero_face" is the render target that
   /// targets/hero_face.json declares: {"size": [192, 192]}.
   static Asset<Texture> Load(const std::string& name);
+  /// Whether content has a picture of that name.
+  static bool Exists(const std::string& name);
   static Asset<Texture> FromPixels(Pixels pixels, std::string name = "");
   /// Transparent until a camera has drawn into it.
   static Asset<Texture> RenderTarget(glm::ivec2 size, std::string name = "");

@@ -1,0 +1,194 @@
+#include "core/wheel/ui_spin_controller.h"
+
+#include <numeric>
+
+#include "core/economy/reward_handler.h"
+#include "core/economy/user_currency.h"
+#include "core/helpers/list_ext.h"
+#include "core/records/local_data.h"
+#include "core/timers/tick_timer.h"
+#include "engine/scene/object_tweens.h"
+#include "engine/scene/register.h"
+#include "platform/log.h"
+
+namespace edgewise {
+namespace {
+
+constexpr float kFullTurn = 360;
+
+bool IsCountingDown(const Ref<Timer>& timer) {
+  return timer && timer->Started && !timer->Finished();
+}
+
+/// A timer that has run out ignores a start until someone has noticed its end.
+void StartAndSave(const Ref<Timer>& timer) {
+  if (!timer) return;
+  timer->CheckEnd();
+  timer->Start();
+  UserTimer::Ins()->Save();
+}
+
+}  // namespace
+
+EDGEWISE_COMPONENT(UISpinController, SpinAtRandom, UpdateUI)
+
+Ref<Timer> UISpinController::FreeTimer() const {
+  return Config() ? UserTimer::Ins()->FindOrCreate(Config()->freeSpinTimer) : nullptr;
+}
+
+Ref<Timer> UISpinController::PremiumTimer() const {
+  return Config() ? UserTimer::Ins()->FindOrCreate(Config()->premiumSpinTimer) : nullptr;
+}
+
+bool UISpinController::IsPremium() const {
+  return IsCountingDown(PremiumTimer()) && !Config()->watchAd;
+}
+
+void UISpinController::OnEnable() {
+  if (!Config()) return;
+  if (price) {
+    price->SetPrice(Config()->cost);
+    price->Object().SetActive(!Config()->watchAd);
+  }
+  FollowTimer(FreeTimer(), uiFreeTimer);
+  FollowTimer(PremiumTimer(), uiPremiumTimer);
+  UserCurrency::Ins()->Subcribe(this, {Config()->cost.currency});
+}
+
+void UISpinController::FollowTimer(Ref<Timer> timer, Ref<UITimer> countdown) {
+  if (!timer) return;
+  TimerListener::Ins()->Listen(*timer);
+  timer->OnEnded.Add(this, &UISpinController::UpdateUI);
+  if (!countdown) return;
+  countdown->SetTimer(timer);
+  countdown->UpdateUI();
+}
+
+void UISpinController::OnDisable() {
+  spinTween.Complete();
+  // An advertisement that never rewarded must not keep the buttons hidden for good.
+  spining = false;
+  const Ref<UserCurrency> currencies = UserCurrency::Ins();
+  if (!currencies) return;
+  currencies->Unsubcribe(this);
+  for (const Ref<Timer>& timer : {FreeTimer(), PremiumTimer()}) {
+    if (timer) timer->OnEnded.Remove(this);
+  }
+}
+
+// A paused app may never come back.
+void UISpinController::OnAppPause(bool isPaused) {
+  if (isPaused) spinTween.Complete();
+}
+
+void UISpinController::AddSpinItem(UISpinItem& item) {
+  if (std::ranges::count(spinItems, Ref(item)) > 0) return;
+  spinItems.emplace_back(item);
+  item.SetMultiplyValue(PrizeFactor());
+}
+
+Ref<UISpinItem> UISpinController::FindSpinItem(const SpinItemConfig& itemConfig) const {
+  return ArrayExt::Find(spinItems, [&](const Ref<UISpinItem>& item) {
+    return item->Config() && item->Config()->name == itemConfig.name;
+  });
+}
+
+UISpinItem& UISpinController::CalculateSelectedItem() const {
+  const std::vector<int> ratios = ListExt::Map(spinItems, [](const Ref<UISpinItem>& item) {
+    if (!item->Config()) throw std::logic_error(item->Object().Path() + " names no slot of its wheel");
+    return item->Config()->ratio;
+  });
+  const float total = std::accumulate(ratios.begin(), ratios.end(), 0.f);
+  return *spinItems[PickSpinSlot(ratios, Random().Float(0, total))];
+}
+
+void UISpinController::Spin(Ref<UISpinItem> selectedItem) {
+  if (spining || !Config()) return;
+  SelectedItem = selectedItem ? *selectedItem : CalculateSelectedItem();
+  ShowButtons(false, false);
+  spining = true;
+  isPremiumSpin = IsPremium();
+  awaitsAd_ = watchAdSpin = Config()->watchAd && onRequestAd.Count() > 0 && IsCountingDown(FreeTimer());
+  if (watchAdSpin) {
+    return onRequestAd([self = Ref(this)] {
+      if (self) self->OnAdRewarded();
+    });
+  }
+  if (!Config()->watchAd) ChargePrice();
+  DoSpin();
+}
+
+void UISpinController::ChargePrice() {
+  UserCurrency::Ins()
+      ->Get(Config()->cost.currency)
+      ->AddValue(-static_cast<double>(CurrentPrice().value), true);
+}
+
+// The wheel may have been hidden, or shown anew, while the advertisement played.
+void UISpinController::OnAdRewarded() {
+  if (!std::exchange(awaitsAd_, false)) return;
+  ShowButtons(false, false);
+  spining = true;
+  DoSpin();
+  if (!IsRunning()) spinTween.Complete();
+}
+
+void UISpinController::DoSpin() {
+  if (spinSfx) spinSfx->Play();
+  SceneObject& turning = spinCursor ? cursor->Object() : Object();
+  const float stop = SelectedItem->Object().Euler().z + Random().Float(-anglePadding, anglePadding);
+  const float turn = (spinCursor ? stop - turning.Euler().z : -stop) - round * kFullTurn;
+  onStart();
+  spinTween =
+      LocalRotateBy(turning, {0, 0, turn}, angleSpeed).SpeedBased().SetEase(Ease::InOutExpo).RealTime();
+  spinTween.OnComplete(this, [this] { OnSpinDone(*SelectedItem); });
+}
+
+void UISpinController::OnSpinDone(UISpinItem& slot) {
+  const SpinItemConfig& prize = *slot.Config();
+  spining = false;
+  spinTween = {};
+  Pay(prize);
+  if (spinSfx) spinSfx->Stop();
+  onEnded(slot);
+  onStop();
+  if (bigWinSfx && Config()->IsBiggestReward(prize.id)) bigWinSfx->Play();
+  UpdateUI();
+  log::Info("Selectd item: {}", prize.name);
+}
+
+// The prize of a free spin is never stored without its cool-down.
+void UISpinController::Pay(const SpinItemConfig& prize) {
+  const LocalData::Transaction transaction;
+  RewardConfig reward = prize.reward.Clone();
+  if (isPremiumSpin) reward.Multiply(Config()->multiplyValue);
+  RewardHandler::Ins()->Apply({&reward, 1});
+  if (Config()->watchAd && !watchAdSpin) StartAndSave(FreeTimer());
+  StartAndSave(PremiumTimer());
+}
+
+void UISpinController::UpdateUI() {
+  if (spining || !Config()) return;
+  if (Config()->watchAd) {
+    const bool isCoolingDown = IsCountingDown(FreeTimer());
+    return ShowButtons(!isCoolingDown, isCoolingDown);
+  }
+  if (PremiumTimer()) ShowPremiumLooks();
+  price->UpdateUI();
+  ShowButtons(true, false);
+  spinButton->interactable = price->UserCanBuy();
+}
+
+void UISpinController::ShowButtons(bool showsSpin, bool showsAd) {
+  spinButton->Object().SetActive(showsSpin);
+  if (adButton) adButton->Object().SetActive(showsAd);
+}
+
+void UISpinController::ShowPremiumLooks() {
+  Get<Image>()->sprite = IsPremium() ? premiumBackgroundSprite : normalBackgroundSprite;
+  cursor->sprite = IsPremium() ? premiumCursorSprite : normalCursorSprite;
+  for (const Ref<UISpinItem>& item : spinItems) item->SetMultiplyValue(PrizeFactor());
+  price->SetPrice(CurrentPrice());
+}
+
+}  // namespace edgewise

@@ -1,0 +1,195 @@
+#include "core/achievements/user_achievement.h"
+#include "core/economy/user_currency.h"
+#include "core/economy/user_inventory.h"
+#include "core/haptics/haptic_manager.h"
+#include "core/lists/ui_selectable_shop.h"
+#include "core/records/basic_user_data.h"
+#include "core/wheel/ui_spin_controller.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "support/game_test.h"
+
+namespace edgewise {
+namespace {
+
+constexpr int kJadeViper = 202, kFirstCuts = 11, kMoreCuts = 12;
+
+class Gallery : public test::GameTest {
+ protected:
+  void SetUp() override { BootInto("Gallery"); }
+
+  void TapAll(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) ASSERT_TRUE(TapButton(button, 1)) << button;
+  }
+
+  /// Starts again on what the store holds now, as after a crash: nothing is saved on the way out.
+  void Crash() {
+    const test::TempFolder snapshot;
+    std::filesystem::copy(data.Path(), snapshot.Path(), std::filesystem::copy_options::recursive);
+    Quit();
+    const std::int64_t now = Clock().UtcTicks();
+    device.reset();
+    std::filesystem::remove_all(data.Path());
+    std::filesystem::copy(snapshot.Path(), data.Path(), std::filesystem::copy_options::recursive);
+    Restart();
+    Clock().ShiftWallClock(static_cast<double>(now - Clock().UtcTicks()) / platform::kTicksPerSecond);
+    BootInto("Gallery");
+  }
+
+  static double Gems() { return UserCurrency::Ins()->Get("Gems")->Value(); }
+  static UISpinController& Wheel() { return *Scene::Find<UISpinController>(); }
+
+  /// The amount written on the slot that lies nearest to the pointer on the screen.
+  static double PrizeShown(const UISpinController& wheel) {
+    const Vec3 pointer = wheel.cursor->GetRect().WorldCenter();
+    const auto distance = [&](const auto& slot) {
+      return glm::distance(slot->amountText->GetRect().WorldCenter(), pointer);
+    };
+    std::string amount = std::ranges::min(wheel.SpinItems(), {}, distance)->amountText->GetText();
+    std::erase(amount, ',');
+    return std::stod(amount);
+  }
+
+  /// What a spin by that button changes the gems by.
+  double Spin(std::string_view button) {
+    const double before = Gems();
+    TapAll({button});
+    EXPECT_TRUE(Wheel().spining);
+    EXPECT_TRUE(StepUntil([] { return !Wheel().spining; }));
+    return Gems() - before;
+  }
+};
+
+TEST_F(Gallery, APurchaseAndAClaimSurviveACrashAndLeaveTheCoinsAlone) {
+  EXPECT_FALSE(FindButton("Inferno/Buy")) << "it costs more than the player has";
+  TapAll({"Jade Viper/Buy"});
+  EXPECT_EQ(Gems(), 240);
+  EXPECT_TRUE(ShowsText("Owned"));
+  TapAll({"Jade Viper/Buy"});
+  EXPECT_EQ(Gems(), 240);
+  EXPECT_TRUE(ShowsText("Selected"));
+  Crash();
+  EXPECT_EQ(UserInventory::Ins()->Find(kJadeViper)->amount, 1);
+  EXPECT_EQ(Scene::Find<UISelectableShop>()->Object().Child(0).name, "Jade Viper");
+
+  TapAll({"Labels/Goals", "CutLeft", "CutLeft"});
+  EXPECT_TRUE(ShowsText("2/3"));
+  EXPECT_FALSE(FindButton("Claim") || FindButton("Buy") || ShowsText("Cut left 10 more times"));
+  TapAll({"CutLeft", "Claim"});
+  EXPECT_TRUE(ShowsText("Cut left 10 more times"));
+  EXPECT_FALSE(ShowsText("Cut left 3 times"));
+  TapAll({"Labels/Collection", "Claim"});
+  EXPECT_EQ(Gems(), 330);
+
+  Crash();
+  EXPECT_EQ(Gems(), 330);
+  EXPECT_TRUE(UserAchievement::Ins()->FindById(kFirstCuts)->Claimed());
+  EXPECT_TRUE(UserAchievement::Ins()->FindById(kMoreCuts)->Active());
+  TapAll({"Labels/Goals", "Labels/Collection"});
+  EXPECT_TRUE(ShowsText("Claimed"));
+  EXPECT_FALSE(FindButton("Claim"));
+  EXPECT_TRUE(ShowsText("330/500"));
+  TapAll({"Labels/More"});
+  EXPECT_TRUE(ShowsText("Jade Viper"));
+  EXPECT_EQ(UserCurrency::Ins()->Cash().Value(), 0);
+}
+
+TEST_F(Gallery, TheWheelPaysWhatThePointerShowsAndThreefoldWhilePremium) {
+  UserCurrency::Ins()->Get("Gems")->AddValue(1000, true);
+  TapAll({"Labels/Wheels"});
+  const double plain = Spin("/Spin");
+  EXPECT_EQ(plain, PrizeShown(Wheel()) / 3 - 50) << "the slots show the premium prizes by now";
+  for (int spin = 0; spin < 3; ++spin) {
+    const double premium = Spin("/Spin");
+    EXPECT_EQ(premium, PrizeShown(Wheel()) - 120);
+  }
+  EXPECT_TRUE(ShowsText("1,200"));
+  StepSeconds(30);
+  EXPECT_TRUE(ShowsText("Spin to start"));
+  EXPECT_FALSE(ShowsText("1,200"));
+
+  UserCurrency::Ins()->Get("Gems")->AddValue(49 - Gems(), true);
+  EXPECT_FALSE(FindButton("/Spin"));
+}
+
+TEST_F(Gallery, TheFreeWheelCoolsDownAndItsCursorStopsOnThePrizeFromAnyAngle) {
+  TapAll({"Labels/Wheels", "Labels/Free"});
+  const double free = Spin("/Spin");
+  EXPECT_EQ(free, PrizeShown(Wheel()));
+  const std::int64_t endOfCoolDown = Wheel().FreeTimer()->EndTime;
+
+  Crash();
+  TapAll({"Labels/Wheels", "Labels/Free"});
+  EXPECT_FALSE(FindButton("/Spin"));
+  for (int spin = 0; spin < 5; ++spin) {
+    const double paid = Spin("SpinAd");
+    EXPECT_EQ(paid, PrizeShown(Wheel()));
+  }
+  EXPECT_EQ(Wheel().FreeTimer()->EndTime, endOfCoolDown);
+  Clock().ShiftWallClock(300);
+  EXPECT_TRUE(TapButton("/Spin", 1));
+}
+
+TEST_F(Gallery, AnInterruptedSpinPaysOnce) {
+  const std::map<std::string, Action> interruptions{
+      {"another tab", [&] { TapAll({"Labels/Shop"}); }},
+      {"another scene", [&] { Scene::Current().Load("Gallery"); }},
+      {"quitting", [&] { Restart(), BootInto("Gallery"); }}};
+  for (const auto& [name, interrupt] : interruptions) {
+    Clock().ShiftWallClock(60);
+    TapAll({"Labels/Wheels", "/Spin"});
+    StepSeconds(1);
+    const double expected = Gems() + Wheel().SelectedItem->Config()->reward.amount;
+    interrupt();
+    EXPECT_EQ(Gems(), expected) << name;
+    StepSeconds(6);
+    EXPECT_EQ(Gems(), expected) << name;
+  }
+}
+
+TEST_F(Gallery, AnAdvertisementThatNeverRewardsDoesNotBlockTheWheelForGood) {
+  TapAll({"Labels/Wheels", "Labels/Free"});
+  Spin("/Spin");
+  Wheel().onRequestAd.Assign(&Wheel(), [](const Action&) {});
+  const double before = Gems();
+  TapAll({"SpinAd", "Labels/Priced", "Labels/Free"});
+  EXPECT_TRUE(FindButton("SpinAd"));
+  EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(Gallery, TheTogglesShowAndChangeTheirSettings) {
+  BasicUserData::Ins()->musicOn = false;
+  TapAll({"Labels/More"});
+  EXPECT_EQ(std::ranges::count(VisibleTexts(), "Off"), 1);
+  TapAll({"Music/Switch", "Sound/Switch", "Vibration/Switch"});
+  EXPECT_TRUE(BasicUserData::Ins()->musicOn);
+  EXPECT_FALSE(BasicUserData::Ins()->soundOn);
+  EXPECT_FALSE(HapticManager::Ins()->IsHapticAvailable);
+  EXPECT_EQ(std::ranges::count(VisibleTexts(), "Off"), 2);
+}
+
+TEST_F(Gallery, TheMelonFollowsTheFingerAndTheNightDarkensTheGround) {
+  TapAll({"Labels/Garden"});
+  const SceneObject& melon = *Scene::FindObject("Garden/Melon");
+  const Vec3 start = melon.Position();
+  const Vec2 finger = Input::ToScreen(Camera::Main()->WorldToScreenPoint(start + kUp * 0.5f));
+  using enum platform::PointerEvent::Kind;
+  for (const auto& [kind, shift] : {std::pair(Press, 0), {Move, 150}, {Release, 150}}) {
+    Send(platform::PointerEvent{kind, finger + Vec2(shift, 0)});
+    Step();
+  }
+  EXPECT_GT(melon.Position().x, start.x + 1);
+
+  const auto lawn = [] {
+    const Vec2 pixel = Input::ToScreen(Camera::Main()->WorldToScreenPoint({-1.2f, 0, -6}));
+    return Graphics::Current().Screenshot().At(pixel.x, pixel.y).g;
+  };
+  const float day = lawn();
+  TapAll({"Lighting/Switch"});
+  EXPECT_LT(lawn(), day * 0.6f);
+  TapAll({"Lighting/Switch"});
+  EXPECT_NEAR(lawn(), day, 0.1f);
+}
+
+}  // namespace
+}  // namespace edgewise
