@@ -4,6 +4,8 @@
 
 namespace edgewise {
 
-DuelHud* DuelHud::Find() { return dynamic_cast<DuelHud*>(ViewManager::Ins()->FindView(kViewName).Get()); }
+DuelHud* DuelHud::Find() {
+  return dynamic_cast<DuelHud*>(ViewManager::Ins()->FindView(kViewName).Get());
+}
 
 }  // namespace edgewise

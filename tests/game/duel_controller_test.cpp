@@ -56,7 +56,8 @@ class DuelController : public test::GameTest {
 TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
   StartAt(6);
   std::vector<std::pair<int, PassLevelStatus>> ends;
-  Hub().onLevelEnd.Add(&Game(), [&](int level, auto, PassLevelStatus status) { ends.emplace_back(level, status); });
+  Hub().onLevelEnd.Add(&Game(),
+                       [&](int level, auto, PassLevelStatus status) { ends.emplace_back(level, status); });
   const std::int64_t reward = GameConfig::Ins().LevelAt(6).rewardCoin;
 
   Game().OnLose();
@@ -154,7 +155,8 @@ TEST_F(DuelController, InAnotherSceneTheDuelSleepsButOffersAreServed) {
 TEST_F(DuelController, InterstitialsFollowDeclinedOffers) {
   content.Write("scenes/Elsewhere.json", "[]");
   BootInto("Elsewhere");
-  // L enters a level and V watches a video; I is a declined offer that brings an interstitial, - one that does not.
+  // L enters a level and V watches a video; I is a declined offer that brings an interstitial, - one that
+  // does not.
   for (const char step : std::string_view("LI--ILV--I-LI--I")) {
     int answers = 0;
     if (step == 'L') Hub().onLevelEnter();
@@ -220,7 +222,8 @@ TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
                                    Game().powerBar->txtDame->Object().ToWorld({0, 0.43f, 0})});
       for (const Vec3 point : points) {
         const Vec3 seen = Game().mainCamera->WorldToViewportPoint(point);
-        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > kHudBottom && seen.y < kHudTop) << seen.x << ", " << seen.y;
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > kHudBottom && seen.y < kHudTop)
+            << seen.x << ", " << seen.y;
       }
     }
   }

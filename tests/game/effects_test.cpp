@@ -117,7 +117,8 @@ TEST_F(Effects, ACurvedMoveBulgesAwayFromItsTargetAndCompletes) {
 
 TEST_F(Effects, UtilityHelpersKeepTheirPromises) {
   using namespace UtilityHandler;
-  EXPECT_EQ(FormatMoneyText(0) + " " + FormatMoneyText(-100) + " " + FormatMoneyText(1234567), "0 -100 1,234,567");
+  EXPECT_EQ(FormatMoneyText(0) + " " + FormatMoneyText(-100) + " " + FormatMoneyText(1234567),
+            "0 -100 1,234,567");
   EXPECT_EQ(ToEnum<FaceExpression>("tROLL"), FaceExpression::Troll);
   EXPECT_THROW(ToEnum<FaceExpression>("troll", false), std::invalid_argument);
   EXPECT_EQ((std::string{ToUpperFast('a'), ToLowerFast('Z'), ToUpperFast('\xe9')}), "Az\xe9");

@@ -32,7 +32,8 @@ TEST(OpponentRoll, FollowsABeginnersLastTap) {
     DuelHost::Tap tap;
     int hitsBelow90, hitsFrom90;
     float low, high;
-  } cases[] = {{{0.85f, 2}, 1, 2, 0.09f, 0.12f}, {{0.5f, 5}, 4, 5, 0.3f, 0.4f}, {{0.05f, 1}, 1, 1, 0.03f, 0.04f}};
+  } cases[] = {
+      {{0.85f, 2}, 1, 2, 0.09f, 0.12f}, {{0.5f, 5}, 4, 5, 0.3f, 0.4f}, {{0.05f, 1}, 1, 1, 0.03f, 0.04f}};
   for (const auto& expected : cases) {
     for (int draw = 1; draw <= 100; ++draw) {
       const AttackRoll plain = RollForTurn(2, draw);

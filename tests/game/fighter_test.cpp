@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/base/time.h"
+#include "engine/scene/templates.h"
 #include "game/duel/game_manager.h"
 #include "game/effects/pooled_effect.h"
 #include "game/fighter/player.h"
@@ -30,7 +31,8 @@ class Fighters : public test::GameTest {
   /// Counts the ends of duels in place of the controller and the screens, so that one duel serves for many.
   void InterceptResults() {
     GameEvent& hub = *GameEvent::Ins();
-    for (auto* signal : {&hub.onWin, &hub.onLose, &hub.onShowKOTxt}) signal->Assign(hero, [this] { ++results; });
+    for (auto* signal : {&hub.onWin, &hub.onLose, &hub.onShowKOTxt})
+      signal->Assign(hero, [this] { ++results; });
     hero->SetUpKey(false, {});
     enemy->SetUpKey(false, {});
   }
@@ -48,9 +50,10 @@ class Fighters : public test::GameTest {
 
   template <class Check>
   void ForEachCombo(Player& attacker, Check check) {
-    const auto combos =
-        GameConfig::Ins().GetComboWithWeapon(attacker.isMonsterBoss ? ActionType::SPIDER_KING : ActionType::ZORORO);
-    for (attacker.cheatComboAnimID = 0; attacker.cheatComboAnimID < std::ssize(combos); ++attacker.cheatComboAnimID) {
+    const auto combos = GameConfig::Ins().GetComboWithWeapon(attacker.isMonsterBoss ? ActionType::SPIDER_KING
+                                                                                    : ActionType::ZORORO);
+    for (attacker.cheatComboAnimID = 0; attacker.cheatComboAnimID < std::ssize(combos);
+         ++attacker.cheatComboAnimID) {
       const ComboConfig& combo = *combos[attacker.cheatComboAnimID];
       SCOPED_TRACE(attacker.Object().name + ": " + combo.name);
       int allHits = 0;
@@ -162,6 +165,41 @@ TEST_F(Fighters, BoostsInTheMiddleOfAComboCostNoHit) {
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
   EXPECT_EQ(hero->currentHP, kPlenty);
   EXPECT_FALSE(hero->shieldAnimator->IsRunning());
+}
+
+TEST_F(Fighters, SurplusHitEventsDoNothing) {
+  StartDuel();
+  Square(*hero, kPlenty);
+  hero->DoCombo(1000, 2);
+  for (int frame = 0; frame < 120; ++frame, Step()) hero->Hit();
+  EXPECT_EQ(blows.size(), 2u);
+  EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+}
+
+TEST_F(Fighters, AStoredSkinPastTheEndOfTheListWraps) {
+  StartDuel();
+  PlayerConfig config = *GameConfig::Ins().FindPlayer(2);
+  config.playerRevavazoTexture.push_back(LoadAsset<Texture>("skins/plain"));
+  enemy->SetUpPlayerConfig(config, 5);
+  EXPECT_EQ(enemy->bodyRenderer->SharedMaterial().texture, config.playerRevavazoTexture[1]);
+  EXPECT_EQ(UserSaveData::Ins()->lastEnemySkinIndex, 1);
+}
+
+TEST_F(Fighters, EveryFighterAndKatanaCanTakeTheStage) {
+  StartDuel();
+  const GameConfig& config = GameConfig::Ins();
+  for (const PlayerConfig& record : config.playerConfigs) {
+    Player& fighter = *Instantiate(*record.playerTemplate).Get<Player>();
+    UserSaveData::Ins()->currentIndexWeapon = UserSaveData::Ins()->currentIndexSubWeapon = record.id - 1;
+    fighter.SetPlayerPos(PlayerPos::Player1);
+    fighter.LoadWeapon(*config.FindWeapon(record.weaponType), *config.FindWeapon(record.subWeaponType),
+                       false);
+    fighter.SetUpPlayerConfig(record, -1);
+    fighter.ComboReview(0, [&] { ++results; });
+  }
+  StepSeconds(5);
+  EXPECT_EQ(results, std::ssize(config.playerConfigs));
+  EXPECT_TRUE(blows.empty());
 }
 
 TEST_F(Fighters, EvenAnInstantReviveGivesTenHealthAndOneTurn) {

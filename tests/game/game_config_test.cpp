@@ -33,7 +33,8 @@ TEST_F(GameConfigTest, ABadEntryIsNamed) {
     list[Json::json_pointer(row.pointer)] = row.value;
     content.Write(path, list.dump());
     Restart();
-    EXPECT_THAT([] { GameConfig::Ins(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(row.message)));
+    EXPECT_THAT([] { GameConfig::Ins(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(row.message)));
     std::filesystem::remove(content.Path() / path);
     Restart();
   }

@@ -12,12 +12,12 @@ TEST(PowerRule, ATapIsRoundedThenScored) {
     float cursor;
     int section, hits;
     std::int64_t damage;
-  } cases[] = {
-      {0, 0, 1, 100},     {0.104f, 0, 1, 280}, {0.106f, 1, 2, 298}, {0.125f, 1, 2, 316}, {0.2f, 1, 2, 460},
-      {0.21f, 2, 3, 478}, {0.29f, 2, 3, 622},  {0.31f, 3, 4, 658},  {0.375f, 3, 4, 784}, {0.44f, 3, 4, 892},
-      {0.45f, 4, 5, 910}, {0.5f, 4, 5, 1000},  {0.55f, 4, 5, 910},  {0.56f, 5, 4, 892},  {0.625f, 5, 4, 784},
-      {0.65f, 5, 4, 730}, {0.66f, 6, 3, 712},  {0.77f, 6, 3, 514},  {0.78f, 7, 2, 496},  {0.875f, 7, 2, 316},
-      {0.89f, 8, 1, 298}, {1, 8, 1, 100}};
+  } cases[] = {{0, 0, 1, 100},      {0.104f, 0, 1, 280}, {0.106f, 1, 2, 298}, {0.125f, 1, 2, 316},
+               {0.2f, 1, 2, 460},   {0.21f, 2, 3, 478},  {0.29f, 2, 3, 622},  {0.31f, 3, 4, 658},
+               {0.375f, 3, 4, 784}, {0.44f, 3, 4, 892},  {0.45f, 4, 5, 910},  {0.5f, 4, 5, 1000},
+               {0.55f, 4, 5, 910},  {0.56f, 5, 4, 892},  {0.625f, 5, 4, 784}, {0.65f, 5, 4, 730},
+               {0.66f, 6, 3, 712},  {0.77f, 6, 3, 514},  {0.78f, 7, 2, 496},  {0.875f, 7, 2, 316},
+               {0.89f, 8, 1, 298},  {1, 8, 1, 100}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.cursor);
     const float percent = power_rule::RoundToPercent(row.cursor);
@@ -33,8 +33,14 @@ TEST(PowerRule, ATapIsRoundedThenScored) {
 
 TEST(Growth, FollowsItsCurveWithoutOverflow) {
   const GameConfig config;
-  const std::pair<int, std::int64_t> cases[] = {
-      {1, 150}, {2, 160}, {3, 170}, {4, 181}, {5, 192}, {10, 252}, {100'000, 1'667'616'807}, {1'000'000, 166'676'166'807}};
+  const std::pair<int, std::int64_t> cases[] = {{1, 150},
+                                                {2, 160},
+                                                {3, 170},
+                                                {4, 181},
+                                                {5, 192},
+                                                {10, 252},
+                                                {100'000, 1'667'616'807},
+                                                {1'000'000, 166'676'166'807}};
   for (const auto& [level, health] : cases) {
     EXPECT_EQ(config.GetHpAtLevel(level), health) << level;
     EXPECT_EQ(config.GetDameAtLevel(level), health - 50) << level;
@@ -75,8 +81,9 @@ TEST(LevelRules, LevelsComeInFours) {
     LevelDifficulty difficulty;
     bool hasKey;
     int location, enemyStep;
-  } cases[] = {{1, Normal, true, 0, 1}, {3, Hard, true, 0, 1},  {4, Easy, false, 0, 1}, {5, Normal, true, 1, 1},
-               {7, Hard, true, 1, 2},   {8, Easy, false, 1, 1}, {12, Easy, false, 2, 2}, {17, Normal, true, 0, 1}};
+  } cases[] = {{1, Normal, true, 0, 1}, {3, Hard, true, 0, 1},   {4, Easy, false, 0, 1},
+               {5, Normal, true, 1, 1}, {7, Hard, true, 1, 2},   {8, Easy, false, 1, 1},
+               {12, Easy, false, 2, 2}, {17, Normal, true, 0, 1}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.level);
     EXPECT_EQ(level_rules::DifficultyOf(row.level), row.difficulty);

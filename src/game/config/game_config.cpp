@@ -20,7 +20,9 @@ std::int64_t Growth(std::int64_t level, std::int64_t init, std::int64_t rate) {
 
 }  // namespace
 
-std::int64_t GameConfig::GetHpAtLevel(int hpLevel) const { return Growth(hpLevel, initMaxHP, hpIncreaseRate); }
+std::int64_t GameConfig::GetHpAtLevel(int hpLevel) const {
+  return Growth(hpLevel, initMaxHP, hpIncreaseRate);
+}
 
 std::int64_t GameConfig::GetDameAtLevel(int dameLevel) const {
   return Growth(dameLevel, initDame, dameIncreaseRate);

@@ -10,7 +10,8 @@ constexpr int kMostPlanetsShown = 6;
 }  // namespace
 
 int GameConfig::GetCurrentPlanetCount(int currentMiniGameLevel, bool isRound) const {
-  const int planets = currentMiniGameLevel / kLevelsPerPlanet + (currentMiniGameLevel % kLevelsPerPlanet != 0);
+  const int planets =
+      currentMiniGameLevel / kLevelsPerPlanet + (currentMiniGameLevel % kLevelsPerPlanet != 0);
   return isRound ? std::min(planets, kMostPlanetsShown) : planets;
 }
 

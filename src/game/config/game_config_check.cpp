@@ -29,7 +29,8 @@ template <class Record>
 void CheckIds(const ListCheck& check, const std::vector<Record>& records) {
   Require(check.node, !records.empty(), fmt::format("{} is empty", check.list));
   std::set<int> seen;
-  for (const BaseData& record : records) check.Require(record, seen.insert(record.id).second, "its id is taken");
+  for (const BaseData& record : records)
+    check.Require(record, seen.insert(record.id).second, "its id is taken");
 }
 
 void CheckLevels(const ListCheck& check, const GameConfig& config) {
@@ -49,9 +50,11 @@ void CheckFighters(const ListCheck& check, const GameConfig& config) {
           fmt::format("mainPlayerConfigID: no fighter has the id {}", config.mainPlayerConfigID));
   for (const PlayerConfig& fighter : config.playerConfigs) {
     for (const WEAPON_TYPE type : {fighter.weaponType, fighter.subWeaponType}) {
-      check.Require(fighter, config.FindWeapon(type), fmt::format("no weapon has the type {}", EnumName(type)));
+      check.Require(fighter, config.FindWeapon(type),
+                    fmt::format("no weapon has the type {}", EnumName(type)));
     }
-    check.Require(fighter, !config.GetComboWithWeapon(fighter.weaponType).empty(), "its weapon has no combos");
+    check.Require(fighter, !config.GetComboWithWeapon(fighter.weaponType).empty(),
+                  "its weapon has no combos");
   }
 }
 
@@ -61,9 +64,9 @@ void CheckCombo(const ListCheck& check, const GameConfig& config, const ComboCon
   for (const AnimRefData& step : combo.animData) {
     const AnimData* attack = config.FindAnimData(step.refAnimDataID);
     check.Require(combo, attack, fmt::format("no attack has the id {}", step.refAnimDataID));
-    check.Require(combo, step.hitDataOverride.size() == attack->hitData.size(),
-                  fmt::format("the step \"{}\" needs {} hits, as its attack has", step.name,
-                              attack->hitData.size()));
+    check.Require(
+        combo, step.hitDataOverride.size() == attack->hitData.size(),
+        fmt::format("the step \"{}\" needs {} hits, as its attack has", step.name, attack->hitData.size()));
     check.Require(combo, step.speedAnimOverride > 0, fmt::format("the step \"{}\" has no speed", step.name));
     hits += attack->hitData.size();
   }
@@ -94,8 +97,10 @@ void CheckWeapons(const ListCheck& check, const GameConfig& config) {
   }
 }
 
-void CheckClips(const ContentNode& node, std::string_view list, const std::vector<Asset<AnimationClip>>& clips) {
-  Require(node, !clips.empty() && std::ranges::count(clips, nullptr) == 0, fmt::format("{} needs clips", list));
+void CheckClips(const ContentNode& node, std::string_view list,
+                const std::vector<Asset<AnimationClip>>& clips) {
+  Require(node, !clips.empty() && std::ranges::count(clips, nullptr) == 0,
+          fmt::format("{} needs clips", list));
 }
 
 }  // namespace
@@ -124,7 +129,8 @@ void WeaponModel::Check(const ContentNode& node) const {
 
 void WeaponConfig::Check(const ContentNode& node) const {
   Require(node, !models.empty(), "a weapon needs models");
-  Require(node, posWeapon == POS_WEAPON::SUB || animatorController, "a main weapon needs an animatorController");
+  Require(node, posWeapon == POS_WEAPON::SUB || animatorController,
+          "a main weapon needs an animatorController");
 }
 
 void LevelConfig::Check(const ContentNode& node) const {

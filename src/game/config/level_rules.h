@@ -12,10 +12,16 @@ inline constexpr int kKeysForChests = 3;
 /// A skin is offered after this many wins.
 inline constexpr int kWinsPerSkinOffer = 4;
 
-constexpr bool IsBossLevel(int level) { return level % kLevelsPerLocation == kLevelsPerLocation - 1; }
+constexpr bool IsBossLevel(int level) {
+  return level % kLevelsPerLocation == kLevelsPerLocation - 1;
+}
 /// Played as the fruit game, or else as a duel that opens with a preview of the opponent.
-constexpr bool IsChallengeLevel(int level) { return level % kLevelsPerLocation == 0; }
-constexpr bool IsKeyLevel(int level) { return !IsChallengeLevel(level); }
+constexpr bool IsChallengeLevel(int level) {
+  return level % kLevelsPerLocation == 0;
+}
+constexpr bool IsKeyLevel(int level) {
+  return !IsChallengeLevel(level);
+}
 
 constexpr int LocationIndex(int level, int locationCount) {
   return (level - 1) / kLevelsPerLocation % locationCount;
@@ -29,8 +35,8 @@ constexpr LevelDifficulty DifficultyOf(int level) {
 /// By how many levels the opponents grow when the player arrives at `level`.
 constexpr int EnemyLevelStep(int level) {
   constexpr int kLastEasyBoss = 5, kLastEasyChallenge = 10;
-  const bool isLeap =
-      (IsBossLevel(level) && level > kLastEasyBoss) || (IsChallengeLevel(level) && level > kLastEasyChallenge);
+  const bool isLeap = (IsBossLevel(level) && level > kLastEasyBoss) ||
+                      (IsChallengeLevel(level) && level > kLastEasyChallenge);
   return isLeap ? 2 : 1;
 }
 

@@ -15,13 +15,17 @@ constexpr float kLeastShare = 0.1f;
 
 }  // namespace
 
-float RoundToPercent(float position) { return std::nearbyint(position * 100) * kPercent; }
+float RoundToPercent(float position) {
+  return std::nearbyint(position * 100) * kPercent;
+}
 
 int Section(float percentPower) {
   return static_cast<int>(std::ranges::lower_bound(kSectionEnds, percentPower) - kSectionEnds.begin());
 }
 
-int HitCount(float percentPower) { return kMaxHits - std::abs(Section(percentPower) - kSections / 2); }
+int HitCount(float percentPower) {
+  return kMaxHits - std::abs(Section(percentPower) - kSections / 2);
+}
 
 std::int64_t Damage(float percentPower, std::int64_t maxDame) {
   const float slope = kShareSlope * percentPower;

@@ -7,7 +7,9 @@
 namespace edgewise::fighter_builder {
 namespace {
 
-const std::vector<const ItemConfig*>& Items(ItemType type) { return ItemSetting::Ins().FindAllByType(type); }
+const std::vector<const ItemConfig*>& Items(ItemType type) {
+  return ItemSetting::Ins().FindAllByType(type);
+}
 
 const ObjectAttribute& Attribute(ItemType type, int index, const std::string& name) {
   const ItemConfig& item = *Items(type).at(index);
@@ -31,9 +33,13 @@ Player& LoadPlayer(SceneObject& fighterTemplate, PlayerPos pos, Ref<SceneObject>
 
 }  // namespace
 
-int SkinCount() { return static_cast<int>(Items(ItemType::PlayerSkin).size()); }
+int SkinCount() {
+  return static_cast<int>(Items(ItemType::PlayerSkin).size());
+}
 
-int ModelCount() { return static_cast<int>(Items(ItemType::PlayerEvolution).size()); }
+int ModelCount() {
+  return static_cast<int>(Items(ItemType::PlayerEvolution).size());
+}
 
 Asset<Texture> HeroSkin(int skinIndex) {
   if (SkinCount() > 0) skinIndex %= SkinCount();

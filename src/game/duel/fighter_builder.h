@@ -2,7 +2,8 @@
 
 #include "game/fighter/player.h"
 
-/// Makes fighters from the settings, the catalogue and the save record, for the duel and whoever else shows one.
+/// Makes fighters from the settings, the catalogue and the save record, for the duel and whoever else shows
+/// one.
 namespace edgewise::fighter_builder {
 
 int SkinCount();

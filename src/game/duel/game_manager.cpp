@@ -6,11 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/ui/image.h"
+#include "game/config/level_rules.h"
 #include "game/duel/power_bar.h"
 #include "game/duel/test_components.h"
 #include "game/duel/weapon_stages.h"
 #include "game/fighter/player.h"
-#include "game/config/level_rules.h"
 #include "game/user_save_data.h"
 
 namespace edgewise {

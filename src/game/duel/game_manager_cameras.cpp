@@ -94,7 +94,9 @@ Routine GameManager::ReviewBoss() {
   ShowFighter(*camBoss, *Enemy());
   while (!DuelHud::Find()) co_await EndOfFrame();
   DuelHud::Find()->ShowChallenge();
-  FadeTo(*transitionBoss, 0, kCurtainTime).OnComplete(this, [this] { transitionBoss->Object().SetActive(false); });
+  FadeTo(*transitionBoss, 0, kCurtainTime).OnComplete(this, [this] {
+    transitionBoss->Object().SetActive(false);
+  });
   co_await Seconds(kCurtainTime);
   co_await WaitForBlend();
   Enemy()->ReviewBoss([this] {

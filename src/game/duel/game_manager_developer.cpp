@@ -17,7 +17,8 @@ constexpr float kFighterRadius = 2;
 Tween Circle(VirtualCamera& camera) {
   constexpr float kHalfTurn = 180, kSecondsPerTurn = 10;
   const Ref<OrbitalBody> orbit = camera.Get<OrbitalBody>();
-  return TweenValue(orbit, -kHalfTurn, kHalfTurn, kSecondsPerTurn, [orbit](float bias) { orbit->headingBias = bias; })
+  return TweenValue(orbit, -kHalfTurn, kHalfTurn, kSecondsPerTurn,
+                    [orbit](float bias) { orbit->headingBias = bias; })
       .SetEase(Ease::Linear)
       .SetLoops(kLoopForever)
       .RealTime();

@@ -26,7 +26,9 @@ constexpr float kStartDistance = 4;
 
 }  // namespace
 
-bool GameManager::IsBossLevel() const { return level_rules::IsBossLevel(UserSaveData::Ins()->currentLevel); }
+bool GameManager::IsBossLevel() const {
+  return level_rules::IsBossLevel(UserSaveData::Ins()->currentLevel);
+}
 
 bool GameManager::IsMiniGameLevel() const {
   return level_rules::IsChallengeLevel(UserSaveData::Ins()->currentLevel);
@@ -49,7 +51,8 @@ Routine GameManager::LoadMap(int level, bool /*loadNewLevel*/, bool isFirtStart)
   const GameConfig& config = GameConfig::Ins();
   AbandonDuel();
   const int locationIndex = config.LocationIndexAt(level);
-  if (locationIndex != currentLocationIndex || !currentLocationObject) co_await LoadLocationRoutine(locationIndex);
+  if (locationIndex != currentLocationIndex || !currentLocationObject)
+    co_await LoadLocationRoutine(locationIndex);
 
   currentLevelConfig = &config.LevelAt(level);
   isActiveDarezFruit = config.darezFruitConfig.isEnableDarezFruit;
@@ -133,7 +136,8 @@ void GameManager::PlaceHero() {
 }
 
 void GameManager::BuildEnemy() {
-  Seat(fighter_builder::CreateOpponent(*GameConfig::Ins().FindPlayer(currentLevelConfig->refPlayerConfig), world));
+  Seat(fighter_builder::CreateOpponent(*GameConfig::Ins().FindPlayer(currentLevelConfig->refPlayerConfig),
+                                       world));
   originPosPlayer2 = initStandPos->Position() - Object().Right() * kStartDistance;
   Enemy()->Object().SetPosition(originPosPlayer2);
 }
@@ -146,8 +150,8 @@ void GameManager::SetUpEnemyProfile() {
   Enemy()->SetUpProfile(enemyMaxDame, enemyMaxHP);
 
   log::Error("---------------------------- InFo Attribute ----------------------------");
-  log::Error("Old Level: {} [Hp: {} maxDame: {}]", save.currentLevel, config.GetCompHpAtLevel(save.currentLevel),
-             config.GetCompDameAtLevel(save.currentLevel));
+  log::Error("Old Level: {} [Hp: {} maxDame: {}]", save.currentLevel,
+             config.GetCompHpAtLevel(save.currentLevel), config.GetCompDameAtLevel(save.currentLevel));
   log::Error("Real Level: {}[ Hp: {} maxdame: {}]", save.currentLevelEnemy, enemyMaxHP, enemyMaxDame);
   log::Error("---------------------------- END ----------------------------");
 }
@@ -196,7 +200,9 @@ void GameManager::BeginDuel(bool isFirtStart) {
   });
 }
 
-void GameManager::EnterStage() { IsMiniGameLevel() ? ViewBoss() : SwitchGameState(GameState::GoToNextLevel); }
+void GameManager::EnterStage() {
+  IsMiniGameLevel() ? ViewBoss() : SwitchGameState(GameState::GoToNextLevel);
+}
 
 void GameManager::BeginMiniGame(bool isFirtStart) {
   RemovePlayer(PlayerPos::Player1);

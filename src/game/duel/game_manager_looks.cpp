@@ -25,15 +25,25 @@ bool GameManager::IsNextModelAvaible() const {
   return UserSaveData::Ins()->mainPlayerModelIndex + 1 < fighter_builder::ModelCount();
 }
 
-Asset<Texture> GameManager::GetMainPlayerSkin(int skinIndex) const { return fighter_builder::HeroSkin(skinIndex); }
+Asset<Texture> GameManager::GetMainPlayerSkin(int skinIndex) const {
+  return fighter_builder::HeroSkin(skinIndex);
+}
 
-void GameManager::ShowNextSkin(bool isShow) { isShow ? skinCamera->ShowSkin() : skinCamera->Hide(); }
+void GameManager::ShowNextSkin(bool isShow) {
+  isShow ? skinCamera->ShowSkin() : skinCamera->Hide();
+}
 
-void GameManager::ShowCurrentSkin() { skinCamera->ShowSkinDoneAfter(); }
+void GameManager::ShowCurrentSkin() {
+  skinCamera->ShowSkinDoneAfter();
+}
 
-void GameManager::ShowNextModel(bool isShow) { isShow ? skinCamera->ShowModel() : skinCamera->Hide(); }
+void GameManager::ShowNextModel(bool isShow) {
+  isShow ? skinCamera->ShowModel() : skinCamera->Hide();
+}
 
-void GameManager::EvolDone() { skinCamera->EvolDone(); }
+void GameManager::EvolDone() {
+  skinCamera->EvolDone();
+}
 
 void GameManager::UnlockNextSkin() {
   UserSaveData& save = *UserSaveData::Ins();
@@ -74,6 +84,7 @@ void GameManager::LoadNewMainPlayer() {
   currentActiveTurnPlayer = hero;
   if (currentState == GameState::EndFight) return;
   hero.ActiveTurn();
+  PlacePowerBar();
   powerBar->Object().SetActive(true);
 }
 

@@ -54,8 +54,8 @@ void GameManager::CreditUnclaimedCoins() {
   UserSaveData& save = *UserSaveData::Ins();
   const std::int64_t coins = save.lastUnreceiveCoin;
   if (coins == 0) return;
-  GameEvent::Ins()->onResourceChanged("Source", lastCoinSource, lastCoinItemId, "Coin", static_cast<int>(coins),
-                                      save.currentLevel);
+  GameEvent::Ins()->onResourceChanged("Source", lastCoinSource, lastCoinItemId, "Coin",
+                                      static_cast<int>(coins), save.currentLevel);
   const LocalData::Transaction together;
   UserCurrency::Ins()->Cash().AddValue(static_cast<double>(coins), true);
   save.lastUnreceiveCoin = 0;
@@ -92,6 +92,8 @@ void GameManager::SetUpNewLevel(bool gotoNextLevel) {
   OnContinueGame(gotoNextLevel);
 }
 
-void GameManager::OnContinueGame(bool /*isWin*/) { StartLevel(false); }
+void GameManager::OnContinueGame(bool /*isWin*/) {
+  StartLevel(false);
+}
 
 }  // namespace edgewise

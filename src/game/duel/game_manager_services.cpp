@@ -17,9 +17,13 @@ using StringExt::ToLower;
 constexpr const char* kFreeSpinDialog = "MMLuckySpin";
 constexpr float kDialogPollTime = 0.2f;
 
-int CurrentLevel() { return UserSaveData::Ins()->currentLevel; }
+int CurrentLevel() {
+  return UserSaveData::Ins()->currentLevel;
+}
 
-const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueOrFalse(bool value) {
+  return value ? "True" : "False";
+}
 
 void LabelNextAd(const std::string& placement) {
   TrackingManager& tracking = *TrackingManager::Ins();
@@ -32,24 +36,12 @@ void LabelNextAd(const std::string& placement) {
 std::map<HAPTIC_EVENT, GameManager::HapticObj> GameManager::MakeHapticTable() {
   using enum HAPTIC_EVENT;
   constexpr HapticKind kLight = HapticKind::LightImpact, kMedium = HapticKind::MediumImpact;
-  return {{HIT, {kLight, 0}},
-          {HIT_POWER_UP, {kMedium, 0}},
-          {DOWN_NO_BOOSTER, {kLight, 0}},
-          {DOWN_KO, {kMedium, 0}},
-          {KO_NO_BOOSTER, {kMedium, 0}},
-          {POWER_UP, {kMedium, 0}},
-          {MONEY_ADD, {kLight, 0.05f}},
-          {UNLOCK_SKIN, {kMedium, 0}},
-          {EVOLUTION, {kMedium, 0}},
-          {KAME_CHARGE, {kLight, 0}},
-          {KAME_HIT, {kLight, 0.5f}},
-          {KAME_PLANET_EXPLODE, {kMedium, 0}},
-          {SLASH_FRUIT, {kLight, 0}},
-          {SLASH_BOMB, {kMedium, 0}},
-          {LUCKY_SPIN, {kLight, 0}},
-          {KEY_OBTAINED, {kLight, 0}},
-          {STAR_OBTAINED, {kLight, 0.1f}},
-          {SPIN_OBTAINED, {kMedium, 0.1f}}};
+  return {{HIT, {kLight, 0}},           {HIT_POWER_UP, {kMedium, 0}},    {DOWN_NO_BOOSTER, {kLight, 0}},
+          {DOWN_KO, {kMedium, 0}},      {KO_NO_BOOSTER, {kMedium, 0}},   {POWER_UP, {kMedium, 0}},
+          {MONEY_ADD, {kLight, 0.05f}}, {UNLOCK_SKIN, {kMedium, 0}},     {EVOLUTION, {kMedium, 0}},
+          {KAME_CHARGE, {kLight, 0}},   {KAME_HIT, {kLight, 0.5f}},      {KAME_PLANET_EXPLODE, {kMedium, 0}},
+          {SLASH_FRUIT, {kLight, 0}},   {SLASH_BOMB, {kMedium, 0}},      {LUCKY_SPIN, {kLight, 0}},
+          {KEY_OBTAINED, {kLight, 0}},  {STAR_OBTAINED, {kLight, 0.1f}}, {SPIN_OBTAINED, {kMedium, 0.1f}}};
 }
 
 void GameManager::ListenForServices() {
@@ -79,7 +71,8 @@ void GameManager::OnLevelEnter() {
 void GameManager::OnLevelEnd(int level, LevelDifficulty difficulty, PassLevelStatus status) {
   const int duration = static_cast<int>(Time::SinceStartup() - currentLevelDuration);
   const std::string round = currentLoseRound > 0 ? "Round_" + std::to_string(currentLoseRound) : "";
-  log::Info("KELDO - onLevelEnd {}|{}|{}|{}|{}", level, EnumName(difficulty), duration, EnumName(status), round);
+  log::Info("KELDO - onLevelEnd {}|{}|{}|{}|{}", level, EnumName(difficulty), duration, EnumName(status),
+            round);
   LogManager::LogLevel(level, difficulty, duration, status, ToLower(round));
   TrackingManager& tracking = *TrackingManager::Ins();
   status == PassLevelStatus::Fail ? tracking.sendTrackingLevelFailed(level)
@@ -91,10 +84,12 @@ void GameManager::OnResourceChanged(const std::string& flowType, const std::stri
                                     int level) {
   const std::string type = isPLayingMiniGame ? "MiniGame" : itemType;
   log::Info("KELDO - onResourceChanged {}|{}|{}|{}|{}|{}", flowType, type, itemId, currency, amount, level);
-  LogManager::LogResource(ToLower(flowType), ToLower(type), ToLower(itemId), ToLower(currency), amount, level);
+  LogManager::LogResource(ToLower(flowType), ToLower(type), ToLower(itemId), ToLower(currency), amount,
+                          level);
   TrackingManager& tracking = *TrackingManager::Ins();
-  flowType == "Source" ? tracking.sendTrackingCurrencyEarn(currency, static_cast<float>(amount), type, itemId)
-                       : tracking.sendTrackingCurrencySpent(currency, static_cast<float>(amount), type, itemId);
+  flowType == "Source"
+      ? tracking.sendTrackingCurrencyEarn(currency, static_cast<float>(amount), type, itemId)
+      : tracking.sendTrackingCurrencySpent(currency, static_cast<float>(amount), type, itemId);
 }
 
 void GameManager::OnShowRewardAds(const Action& callback, const std::string& where, int level,
@@ -124,7 +119,9 @@ void GameManager::ShowInterstitial() {
   shouldShowInter = false;
 }
 
-bool GameManager::ShouldShowBanner() const { return CurrentLevel() > 1; }
+bool GameManager::ShouldShowBanner() const {
+  return CurrentLevel() > 1;
+}
 
 void GameManager::ShowBanner() {
   if (GlobalSetting::Ins().cheatEnabled) return;
@@ -132,7 +129,8 @@ void GameManager::ShowBanner() {
             TrueOrFalse(ShouldShowBanner()));
   if (isShowingBannerAds) return;
   isShowingBannerAds = ShouldShowBanner();
-  isShowingBannerAds ? AdMediationManager::Instance()->LoadBanner() : AdMediationManager::Instance()->HideBanner();
+  isShowingBannerAds ? AdMediationManager::Instance()->LoadBanner()
+                     : AdMediationManager::Instance()->HideBanner();
 }
 
 void GameManager::OnShowAdsPrepare() {
@@ -142,8 +140,8 @@ void GameManager::OnShowAdsPrepare() {
 
 void GameManager::OnShowAdsTracking(AdsType adType, const std::string& adId, const std::string& ad,
                                     const std::string& adName, const std::string& adWhere, int level) {
-  log::Info("KELDO - onShowAdsTracking {}|{}|{}|{}|{}|{}|{}", currentSessionId, EnumName(adType), adId, ad, adName,
-            adWhere, level);
+  log::Info("KELDO - onShowAdsTracking {}|{}|{}|{}|{}|{}|{}", currentSessionId, EnumName(adType), adId, ad,
+            adName, adWhere, level);
   LogManager::LogAds(currentSessionId, adType, adId, ad, adName, adWhere, level);
 }
 
@@ -160,7 +158,8 @@ Routine GameManager::WaitAllDialogHide() {
          CurrentLevel() < GameConfig::Ins().mmLuckySpinConfigs.levelUnlock) {
     co_await Seconds(kDialogPollTime);
   }
-  isWheelShowing ? GameEvent::Ins()->OnCompleteTimeMMLuckySpin() : void(DialogManager::Ins()->Show(kFreeSpinDialog));
+  isWheelShowing ? GameEvent::Ins()->OnCompleteTimeMMLuckySpin()
+                 : void(DialogManager::Ins()->Show(kFreeSpinDialog));
 }
 
 }  // namespace edgewise

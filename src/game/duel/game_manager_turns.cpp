@@ -17,18 +17,14 @@ constexpr float kBarSideShift = 0.68f;
 void GameManager::SwitchGameState(GameState state) {
   currentState = state;
   switch (state) {
-    case GameState::GoToNextLevel:
-      return Hero()->GoToNextLevel();
-    case GameState::Upgrade:
-      FocusCam(PlayerPos::Player2);
-      return ShowPowerBar();
+    case GameState::GoToNextLevel: return Hero()->GoToNextLevel();
+    case GameState::Upgrade: FocusCam(PlayerPos::Player2); return ShowPowerBar();
     case GameState::Fight:
       wasTapEarly_ = !powerBar->IsWaitingForTap();
+      if (!wasTapEarly_) waitForCam_.Stop();
       return powerBar->OnTap();
-    case GameState::ReviewBoss:
-      return Enemy()->GoToNextLevel();
-    case GameState::EndFight:
-      return;
+    case GameState::ReviewBoss: return Enemy()->GoToNextLevel();
+    case GameState::EndFight: return;
   }
 }
 
@@ -77,14 +73,24 @@ void GameManager::ShowHitComboCount(int hitCount) {
   if (comboTextFx) hitCount == 1 ? comboTextFx->FirstHit() : comboTextFx->ShowHitCount(hitCount);
 }
 
-bool GameManager::IsPlayerAtMaxHP(PlayerPos pos) const { return Fighter(pos)->IsMaxHP(); }
+bool GameManager::IsPlayerAtMaxHP(PlayerPos pos) const {
+  return Fighter(pos)->IsMaxHP();
+}
 
-void GameManager::PowerUpMainChar() { Hero()->PowerUp(); }
+void GameManager::PowerUpMainChar() {
+  Hero()->PowerUp();
+}
 
-void GameManager::ActiveBlockMainChar() { Hero()->BlockDameActive(); }
+void GameManager::ActiveBlockMainChar() {
+  Hero()->BlockDameActive();
+}
 
-void GameManager::OnUpgradePower(int level) { Hero()->UpgradePower(level); }
+void GameManager::OnUpgradePower(int level) {
+  Hero()->UpgradePower(level);
+}
 
-void GameManager::OnUpgradeHP(int level) { Hero()->UpgradeHP(level); }
+void GameManager::OnUpgradeHP(int level) {
+  Hero()->UpgradeHP(level);
+}
 
 }  // namespace edgewise

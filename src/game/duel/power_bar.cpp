@@ -38,7 +38,9 @@ void PowerTileControl::RunAnim(Color targetColor, float time) {
              [this](Color value) { render->OwnMaterial().color = value; });
 }
 
-Ref<PowerBar> PowerBar::Ins() { return Engine::Local<Instance>().bar; }
+Ref<PowerBar> PowerBar::Ins() {
+  return Engine::Local<Instance>().bar;
+}
 
 void PowerBar::OnCreate() {
   Engine::Local<Instance>().bar = this;
@@ -176,6 +178,8 @@ void PowerBar::UserPowerUp() {
   ShowDamage(currentMaxDame);
 }
 
-void PowerBar::OnChangeShader(bool isCheat) { LocalRotateTo(Object(), {0, isCheat ? 0 : kDuelYaw, 0}, kTurnTime); }
+void PowerBar::OnChangeShader(bool isCheat) {
+  LocalRotateTo(Object(), {0, isCheat ? 0 : kDuelYaw, 0}, kTurnTime);
+}
 
 }  // namespace edgewise

@@ -86,7 +86,8 @@ class PowerBar final : public Component {
   PoolObject txtAddPool;
   Tween release_, flight_;
 
-  EDGEWISE_FIELDS(PowerBar, (Component), initSpeed, dollyCart, txtDame, txtAddEffect, sfxPlayer, tile, critical)
+  EDGEWISE_FIELDS(PowerBar, (Component), initSpeed, dollyCart, txtDame, txtAddEffect, sfxPlayer, tile,
+                  critical)
 };
 
 }  // namespace edgewise

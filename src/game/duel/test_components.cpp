@@ -57,7 +57,8 @@ void TestFXManager::OnStart() {
   const GameConfig& config = GameConfig::Ins();
   for (const Ref<Player>& player : {player1, player2}) {
     player->SetUpProfile(kPowerLevel, kHealthLevel);
-    player->LoadWeapon(*config.FindWeapon(WEAPON_TYPE::ZORORO), *config.FindWeapon(WEAPON_TYPE::SHIELD), true);
+    player->LoadWeapon(*config.FindWeapon(WEAPON_TYPE::ZORORO), *config.FindWeapon(WEAPON_TYPE::SHIELD),
+                       true);
   }
 }
 

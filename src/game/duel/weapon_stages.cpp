@@ -34,7 +34,9 @@ SceneObject& PutOnShow(SceneObject& model, SceneObject& holder) {
   return copy;
 }
 
-SceneObject& MeshOf(SceneObject& model) { return model.GetInChildren<MeshRenderer>()->Object(); }
+SceneObject& MeshOf(SceneObject& model) {
+  return model.GetInChildren<MeshRenderer>()->Object();
+}
 
 void ExchangeForNewWeaponDialog(const std::string& dialogName) {
   DialogManager& dialogs = *DialogManager::Ins();
@@ -66,18 +68,25 @@ SceneObject& UnlockWeapon::Stage(const WeaponModel& entry) {
   return PutOnShow(*entry.weaponModel, *weaponParent);
 }
 
-void UnlockWeapon::Show() { ExchangeForNewWeaponDialog("Gacha"); }
+void UnlockWeapon::Show() {
+  ExchangeForNewWeaponDialog("Gacha");
+}
 
-void UnlockWeapon::ShowShield() { ExchangeForNewWeaponDialog("LuckySpin"); }
+void UnlockWeapon::ShowShield() {
+  ExchangeForNewWeaponDialog("LuckySpin");
+}
 
-void UnlockWeapon::ChangeColorParticle(ParticleSystem& particle, Color color) { particle.startColor = color; }
+void UnlockWeapon::ChangeColorParticle(ParticleSystem& particle, Color color) {
+  particle.startColor = color;
+}
 
 Ref<SceneObject> CameraReviewWeapon::Replace(Ref<SceneObject> model) {
   if (!currentWp || !model || currentWp->name == model->name) return {};
   currentWp->Destroy();
   currentWp = PutOnShow(*model, *parentWp);
   // Only the mesh is posed and turned, so a blade's glow would be left behind.
-  for (const Ref<ParticleSystem>& glow : currentWp->GetAllInChildren<ParticleSystem>()) glow->SetEnabled(false);
+  for (const Ref<ParticleSystem>& glow : currentWp->GetAllInChildren<ParticleSystem>())
+    glow->SetEnabled(false);
   return MeshOf(*currentWp);
 }
 

@@ -29,7 +29,8 @@ class UnlockWeapon final : public Component {
  private:
   SceneObject& Stage(const WeaponModel& entry);
 
-  EDGEWISE_FIELDS(UnlockWeapon, (Component), weaponParent, katanaStand, shieldStand, basicZone, portalDust, glowCircle)
+  EDGEWISE_FIELDS(UnlockWeapon, (Component), weaponParent, katanaStand, shieldStand, basicZone, portalDust,
+                  glowCircle)
 };
 
 /// A camera that draws one prize into a render target: a katana turning, or a shield at rest.

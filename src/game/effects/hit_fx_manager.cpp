@@ -43,7 +43,7 @@ void Pop(WorldText& label) {
   label.paint.color.a = 0;
   Sequence(object)
       .Append(ScaleTo(object, kPeakScale, kSwell).SetEase(Ease::OutBack))
-      .Join(fade(0, 1, kFadeIn))
+      .Join(fade(0, 1, kFadeIn).SetEase(Ease::OutExpo))
       .Append(ScaleTo(object, 0, kShrink))
       .Join(fade(1, 0, kFadeOut));
 }
@@ -120,8 +120,8 @@ void HitFxManager::ShowSlashHit(Vec3 hitAngle, Ref<SceneObject> parent, Vec3 pos
   PooledEffect::Of(slash).ReleaseAfter(time2Live).RealTime();
 }
 
-void HitFxManager::ShowSlashHit(std::int64_t dame, PlayerPos playerPos, Vec3 hitAngle, Ref<SceneObject> parent,
-                                Vec3 pos, bool isBlocked, bool isCriticalHit) {
+void HitFxManager::ShowSlashHit(std::int64_t dame, PlayerPos playerPos, Vec3 hitAngle,
+                                Ref<SceneObject> parent, Vec3 pos, bool isBlocked, bool isCriticalHit) {
   ShowSlashHit(hitAngle, parent, pos);
   const Color color = isBlocked ? kGreen : isCriticalHit ? kRed : kWhite;
   FloatText(dame <= 0 ? kBlockedText : std::to_string(dame), color, pos,

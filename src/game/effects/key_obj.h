@@ -27,8 +27,8 @@ class KeyObj final : public Component {
   void OnDisable() override;
   void Arrive(const Action& callback);
 
-  EDGEWISE_FIELDS(KeyObj, (Component), aliveStatus, claimStatus, key, animTween, wiggle, sfxPlayer, mainCamera,
-                  anims)
+  EDGEWISE_FIELDS(KeyObj, (Component), aliveStatus, claimStatus, key, animTween, wiggle, sfxPlayer,
+                  mainCamera, anims)
 };
 
 }  // namespace edgewise

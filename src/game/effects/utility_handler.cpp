@@ -33,12 +33,12 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 const std::array<Color, 19> topColorDesign{
-    Color::FromBytes(244, 67, 54),  Color::FromBytes(233, 30, 99),   Color::FromBytes(156, 39, 176),
-    Color::FromBytes(103, 58, 183), Color::FromBytes(63, 81, 181),   Color::FromBytes(33, 150, 243),
-    Color::FromBytes(3, 169, 244),  Color::FromBytes(0, 188, 212),   Color::FromBytes(0, 150, 136),
-    Color::FromBytes(76, 175, 80),  Color::FromBytes(139, 195, 74),  Color::FromBytes(205, 220, 57),
-    Color::FromBytes(255, 235, 59), Color::FromBytes(255, 193, 7),   Color::FromBytes(255, 152, 0),
-    Color::FromBytes(255, 87, 34),  Color::FromBytes(121, 85, 72),   Color::FromBytes(158, 158, 158),
+    Color::FromBytes(244, 67, 54),  Color::FromBytes(233, 30, 99),  Color::FromBytes(156, 39, 176),
+    Color::FromBytes(103, 58, 183), Color::FromBytes(63, 81, 181),  Color::FromBytes(33, 150, 243),
+    Color::FromBytes(3, 169, 244),  Color::FromBytes(0, 188, 212),  Color::FromBytes(0, 150, 136),
+    Color::FromBytes(76, 175, 80),  Color::FromBytes(139, 195, 74), Color::FromBytes(205, 220, 57),
+    Color::FromBytes(255, 235, 59), Color::FromBytes(255, 193, 7),  Color::FromBytes(255, 152, 0),
+    Color::FromBytes(255, 87, 34),  Color::FromBytes(121, 85, 72),  Color::FromBytes(158, 158, 158),
     Color::FromBytes(96, 125, 139)};
 
 int GetARandomNumber() {
@@ -126,7 +126,8 @@ char ToUpperFastIf(char c) {
 std::uint64_t GenerateUserId() {
   constexpr DateTime kFileTimeEpoch{504'911'232'000'000'000};  // The start of 1601.
   const std::string& device = Engine::Current().Platform().device->Facts().uniqueId;
-  const std::string digest = platform::Md5(device + std::to_string((DateTime::UtcNow() - kFileTimeEpoch).ticks));
+  const std::string digest =
+      platform::Md5(device + std::to_string((DateTime::UtcNow() - kFileTimeEpoch).ticks));
   std::uint64_t id = 0;
   for (int i = sizeof id - 1; i >= 0; --i) id = id << CHAR_BIT | static_cast<unsigned char>(digest[i]);
   return id;

@@ -80,7 +80,8 @@ void SetLayerRecursively(SceneObject& go, Layer layerNumber) {
 Bounds GetObjectBound(SceneObject& go) {
   if (const auto rect = go.Get<UiRect>()) return Bounds::Around(go.Position(), Vec3(rect->SizeDelta(), 0));
   Bounds bounds = Bounds::Around(go.Position(), Vec3(0));
-  for (const Ref<Renderer>& renderer : go.GetAllInChildren<Renderer>()) bounds.Enclose(renderer->WorldBounds());
+  for (const Ref<Renderer>& renderer : go.GetAllInChildren<Renderer>())
+    bounds.Enclose(renderer->WorldBounds());
   return bounds;
 }
 
@@ -120,7 +121,8 @@ Vec3 GetWorldPosOfRectTrans(const UiRect& rt) {
 void FormatButtonState(Control& btn, bool interectable, bool grayScale) {
   btn.interactable = interectable;
   if (const auto glimmer = btn.Object().FindDescendant("Glimmer")) glimmer->SetActive(interectable);
-  for (const Ref<Image>& image : btn.Object().GetAllInChildren<Image>()) image->grey = grayScale && !interectable;
+  for (const Ref<Image>& image : btn.Object().GetAllInChildren<Image>())
+    image->grey = grayScale && !interectable;
 }
 
 }  // namespace edgewise::UtilityHandler

@@ -94,8 +94,8 @@ void Player::SetUpPlayerConfig(const PlayerConfig& playerConfig, int skinIndex) 
   DoFaceExpress(FaceExpression::Normal);
   if (isMainPlayer || isMonsterBoss) return;
 
-  const auto& skins =
-      GameConfig::Ins().isRevavAzoVersion ? playerConfig.playerRevavazoTexture : playerConfig.playerCartoonTexture;
+  const auto& skins = GameConfig::Ins().isRevavAzoVersion ? playerConfig.playerRevavazoTexture
+                                                          : playerConfig.playerCartoonTexture;
   if (skins.empty()) return ReportFault("the fighter " + playerConfig.name + " has no skin");
   const int count = std::ssize(skins), drawn = Random().Int(0, count);
   UserSaveData& save = *UserSaveData::Ins();
@@ -118,7 +118,8 @@ void Player::DoFaceExpress(FaceExpression faceExpression) {
   if (!faces.empty()) faceRenderer->OwnMaterial().texture = CosmeticRandom().Pick(faces);
 }
 
-void Player::SetFaceRenderTexture(Asset<Texture> faceExpresstion, Ref<FaceExpressionController> faceController) {
+void Player::SetFaceRenderTexture(Asset<Texture> faceExpresstion,
+                                  Ref<FaceExpressionController> faceController) {
   faceRenderer->OwnMaterial().texture = std::move(faceExpresstion);
   faceExpressionController = faceController;
 }

@@ -217,6 +217,7 @@ class Player : public Component {
   void GetUp(const std::string& clip, Action onStanding);
   void CryOut(bool isLastHit);
   void Slide(const HitData& hit, float seconds);
+  void KnockBack(float toX, float seconds);
   void KnockOut(const HitData& hit);
   void OnOpponentDown();
   void HitGround();
@@ -247,7 +248,8 @@ class Player : public Component {
   std::vector<const AnimData*> lastHit;
   const AnimData* currentAttackAnimData = nullptr;
   std::span<const HitData> currentHitData, originHitData;  ///< The step's, and its animation's own.
-  std::int64_t mTotalDameOnCombo = 0, totalDameHasHitted = 0, damePerHit = 0, maxDameOnHit = 0, minDameOnHIt = 0;
+  std::int64_t mTotalDameOnCombo = 0, totalDameHasHitted = 0, damePerHit = 0, maxDameOnHit = 0,
+               minDameOnHIt = 0;
   int comboCount = 0;                       ///< The running step.
   int overralHitCount = 0, hitCounter = 0;  ///< Hits to land and hits landed, in the combo...
   int totalHit = 0, spreadHitCount = 0;     ///< ...and in the step.
@@ -258,10 +260,10 @@ class Player : public Component {
   bool isSlowingTime_ = false;
   std::string nameGetUpAnim = "KB_GetUpBack";
 
-  EDGEWISE_FIELDS(Player, (Component), cameraFocus, animator, hitHeightPos, hitMiddlePos, hitLowPos, sfxPlayer,
-                  sfxPlayerWeapon, bodyRenderer, faceRenderer, hairRenderer, rightHand, spineWeaponRight,
-                  spineWeaponLeft, spineHip, renderObjects, isMonsterBoss, headTrans, posTexture,
-                  cheatComboAnimID)
+  EDGEWISE_FIELDS(Player, (Component), cameraFocus, animator, hitHeightPos, hitMiddlePos, hitLowPos,
+                  sfxPlayer, sfxPlayerWeapon, bodyRenderer, faceRenderer, hairRenderer, rightHand,
+                  spineWeaponRight, spineWeaponLeft, spineHip, renderObjects, isMonsterBoss, headTrans,
+                  posTexture, cheatComboAnimID)
 };
 
 }  // namespace edgewise

@@ -52,7 +52,8 @@ void Player::ClearBoosts() {
 
 void Player::ShowAura() {
   HideAura();
-  powerIncreaseParticle = ParticleEffectManager::Ins()->ShowFx(kAura, Object(), Object().Position(), kAuraSeconds);
+  powerIncreaseParticle =
+      ParticleEffectManager::Ins()->ShowFx(kAura, Object(), Object().Position(), kAuraSeconds);
   sfxPlayer->PlayOnShot(kAura);
 }
 

@@ -36,8 +36,8 @@ void Player::CalcCompDameAndHitCount() {
   if (isOnboarding) {
     const OnboardingLimits limits = OnboardingLimitsAt(level);
     roll = Soften(roll, draw, lastTap, limits);
-    log::Info("KELDO - minPower={}|maxPower={}|less={}|more={}", limits.minPower, limits.maxPower, limits.less,
-              limits.more);
+    log::Info("KELDO - minPower={}|maxPower={}|less={}|more={}", limits.minPower, limits.maxPower,
+              limits.less, limits.more);
   }
 
   const float percent = Random().Float(roll.low, roll.high);
@@ -91,7 +91,8 @@ void Player::SplitDamage(const std::vector<AnimRefData>& combo, int maxComboCoun
   overralHitCount = std::max(maxComboCount == kFullCombo ? CountHits(combo) : maxComboCount, 1);
   maxDameOnHit = mTotalDameOnCombo / overralHitCount;
   minDameOnHIt = mTotalDameOnCombo / (overralHitCount + 1);
-  damePerHit = minDameOnHIt + static_cast<std::int64_t>((maxDameOnHit - minDameOnHIt) * double{Random().Float()});
+  damePerHit =
+      minDameOnHIt + static_cast<std::int64_t>((maxDameOnHit - minDameOnHIt) * double{Random().Float()});
 }
 
 void Player::ApplyDamageRule() {

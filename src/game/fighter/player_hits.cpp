@@ -44,7 +44,8 @@ void Player::GetHit(std::int64_t dame, const HitData& hitData, const HitData& or
   if (currentHP <= 0) return;
   DoFaceExpress(FaceExpression::Hurt);
   if (isBlockActive)
-    dame = fighter_rules::BlockedDamage(dame, Random().Int(kLeastPercentThroughBlock, kMostPercentThroughBlock + 1));
+    dame = fighter_rules::BlockedDamage(
+        dame, Random().Int(kLeastPercentThroughBlock, kMostPercentThroughBlock + 1));
   currentHP -= dame;
   isKO = currentHP <= 0;
   ++hitCount;
@@ -72,8 +73,8 @@ void Player::ShowImpact(std::int64_t dame, const HitData& hit, const HitData& or
 
 void Player::ShowHitFx(std::int64_t dame, HitPos hitPos, bool /*isBlocked*/, bool isCriticalHit,
                        bool isShowParicleFight) {
-  HitFxManager::Ins()->ShowFx(dame, playerPos, hitPos, GetHitPosition(hitPos), isBlockActive, isCriticalHit, -1,
-                              isShowParicleFight);
+  HitFxManager::Ins()->ShowFx(dame, playerPos, hitPos, GetHitPosition(hitPos), isBlockActive, isCriticalHit,
+                              -1, isShowParicleFight);
   GameEvent& hub = *GameEvent::Ins();
   (playerPos == PlayerPos::Player1 ? hub.onDameOnMe : hub.onDameOnTheir)(dame);
 }
@@ -145,20 +146,25 @@ std::string Player::HurtSound(int number) const {
 void Player::Slide(const HitData& hit, float seconds) {
   const Vec3 end = Object().Position() - kRight * (Facing() * hit.hitEffectValue);
   switch (hit.hitEffect) {
-    case HitEffect::Ragdoll:
-      animator->SetEnabled(false);
-      return SetEnableRagdoll(true);
+    case HitEffect::Ragdoll: animator->SetEnabled(false); return SetEnableRagdoll(true);
     case HitEffect::PushUp:
       return UtilityHandler::MoveTweenSpline(Object(), end, kPushUpHeight, Direction_Define::LEFT, seconds,
                                              Ease::OutExpo);
-    case HitEffect::KnockBack:
-      lastKnockTween.Kill();
-      lastKnockTween = MoveTo(Object(), Axis::X, end.x, seconds);
-      return;
+    case HitEffect::KnockBack: return KnockBack(end.x, seconds);
     case HitEffect::Stun:
-    case HitEffect::None:
-      return;
+    case HitEffect::None: return;
   }
+}
+
+void Player::KnockBack(float toX, float seconds) {
+  constexpr Ease kSpentOnLanding = Ease::OutCubic;
+  constexpr float kCameraLag = 0.65f;
+  lastKnockTween.Kill();
+  lastKnockTween = MoveTo(Object(), Axis::X, toX, seconds).SetEase(kSpentOnLanding);
+  // The camera hangs back from a beaten opponent, so that the winner and the key stay in the picture.
+  if (isKO && !isMainPlayer)
+    LocalMoveTo(*cameraFocus, Axis::X, (Object().Position().x - toX) * kCameraLag, seconds)
+        .SetEase(kSpentOnLanding);
 }
 
 void Player::KnockOut(const HitData& hit) {

@@ -75,11 +75,15 @@ Tween Player::StartStep(MoveStepType step, float distance) {
 }
 
 Tween Player::RunTo(Vec3 position) {
-  return MoveTo(Object(), position, GameConfig::Ins().runSpeed).SpeedBased().SetEase(Ease::Linear).SetDelay(kRunUp);
+  return MoveTo(Object(), position, GameConfig::Ins().runSpeed)
+      .SpeedBased()
+      .SetEase(Ease::Linear)
+      .SetDelay(kRunUp);
 }
 
 void Player::AnimateStep(MoveStepType step) {
-  step == MoveStepType::Run ? CrossFade("RunForward", kRunFade) : CrossFade(WalkClip(step).Name(), kQuickFade);
+  step == MoveStepType::Run ? CrossFade("RunForward", kRunFade)
+                            : CrossFade(WalkClip(step).Name(), kQuickFade);
 }
 
 void Player::AnimateHalt() {
@@ -153,7 +157,7 @@ void Player::EndTurn() {
 }
 
 void Player::OnTargetDown() {
-  isHaveKeyAtLevel && isMainPlayer ? FetchKey() : WinAnim();
+  isHaveKeyAtLevel&& isMainPlayer ? FetchKey() : WinAnim();
 }
 
 void Player::FetchKey() {
