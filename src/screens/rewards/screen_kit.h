@@ -45,8 +45,5 @@ inline void MarkEmptyKeySlots(const std::vector<Ref<SceneObject>>& marks, int ke
 inline bool HasView(const std::string& name) {
   return TemplateExists(ViewManager::viewDir + name + "View");
 }
-inline bool HasDialog(const std::string& name) {
-  return TemplateExists(DialogManager::dialogDir + name + "Dialog");
-}
 
 }  // namespace edgewise
