@@ -12,7 +12,7 @@ class ChestTest : public ScreenTest {
 
   /// The room opens before the first duel. Its chests hold the sword at once, or all but never.
   void BootToRoom(int keys, bool holdsSword) {
-    options.overrides = {fmt::format(
+    options.settingOverrides = {fmt::format(
         R"(GameConfig.gachaConfigs.gachaRateTimes=[{{"gachaRate": [{{"ratio": 1000}}, {{"typeItem": "WEAPON", "ratio": {}}}]}}])",
         holdsSword ? 1'000'000'000 : 0)};
     Restart();

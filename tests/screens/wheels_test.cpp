@@ -37,7 +37,7 @@ class WheelTest : public ScreenTest {
   }
 
   void RigLuckyWheel(std::string_view first, std::string_view second) {
-    options.overrides = {fmt::format(
+    options.settingOverrides = {fmt::format(
         R"(GameConfig.luckySpinConfigs.luckySpinTimes=[{{"luckySpinRate": {}, "luckySpinRate1": {}}}])",
         TableFor(first), TableFor(second))};
     Restart();
@@ -197,7 +197,7 @@ TEST_F(WheelTest, BadTablesAreRefusedByRow) {
       {R"(gachaConfigs.gachaRateTimes=[{"gachaRate": [{"ratio": 1}, {"ratio": -1}]}])", "gachaRate[1]"},
       {"initHPUpgradePrice=19", "coin prize"}};
   for (const auto& [setting, complaint] : cases) {
-    options.overrides = {"GameConfig." + setting};
+    options.settingOverrides = {"GameConfig." + setting};
     try {
       Restart();
       GameConfig::Ins();
