@@ -36,7 +36,8 @@ class FruitGame : public test::GameTest {
     Save().timeMMLuckySpinCD = DateTime::UtcNow();
     BootInto();
     ASSERT_TRUE(StepUntil([] { return FindButton("TapToPlay").has_value(); }));
-    GameEvent::Ins()->onLevelEnd.Add(GameManager::Ins(), [this](int level, auto, auto) { ended.push_back(level); });
+    GameEvent::Ins()->onLevelEnd.Add(GameManager::Ins(),
+                                     [this](int level, auto, auto) { ended.push_back(level); });
   }
 
   void Play(const std::string& thrown = "Apple") {
@@ -151,9 +152,10 @@ TEST_F(FruitGame, TheSteadyThrowerEndsTheGameWhenItsFruitIsUsedUp) {
 }
 
 TEST_F(FruitGame, WavesThatCannotBePlayedAreRefused) {
-  for (const auto& [waves, reason] : {std::pair{"[]", "at least one wave"},
-                                     {R"([{"totalFruit": 0}])", "at least one fruit"},
-                                     {R"([{"totalFruit": 2}, {"totalFruit": 6}])", "[1]: the spawn lines serve at most 5"}}) {
+  for (const auto& [waves, reason] :
+       {std::pair{"[]", "at least one wave"},
+        {R"([{"totalFruit": 0}])", "at least one fruit"},
+        {R"([{"totalFruit": 2}, {"totalFruit": 6}])", "[1]: the spawn lines serve at most 5"}}) {
     SetWaves(waves);
     Boot("DarezFruit");
     ASSERT_TRUE(StepUntil([&] { return engine->Failure().has_value(); }, 5)) << waves;
@@ -167,9 +169,13 @@ TEST_F(FruitGame, TenReturnsLeaveNothingBehind) {
   Arrive();
   GameEvent& hub = *GameEvent::Ins();
   const auto census = [&] {
-    return std::vector<int>{Scene::Current().ObjectCount(), hub.onLevelEnd.Count(), hub.onWin.Count(),
-                                    hub.onHaptic.Count(), hub.onShowRewardAds.Count(), hub.onFocusMe.Count(),
-                                    DuelRequests::Current().onReturnBattleScene.Count()};
+    return std::vector<int>{Scene::Current().ObjectCount(),
+                            hub.onLevelEnd.Count(),
+                            hub.onWin.Count(),
+                            hub.onHaptic.Count(),
+                            hub.onShowRewardAds.Count(),
+                            hub.onFocusMe.Count(),
+                            DuelRequests::Current().onReturnBattleScene.Count()};
   };
   std::vector<int> first;
   for (int visit = 0; visit < 10; ++visit) {
@@ -178,10 +184,12 @@ TEST_F(FruitGame, TenReturnsLeaveNothingBehind) {
     ASSERT_TRUE(TapButton("TapToPlay"));
     SlashAll();
     const auto isBack = [] { return GameManager::Ins()->powerBar->IsWaitingForTap(); };
-    ASSERT_TRUE(StepUntil([&] {
-      if (const auto button = FindButton("NoThanks")) Tap(*button);
-      return isBack();
-    }, 60));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (const auto button = FindButton("NoThanks")) Tap(*button);
+          return isBack();
+        },
+        60));
     ASSERT_EQ(Save().currentLevel, 9);
     EXPECT_EQ(ended.size(), visit + 1);
 

@@ -13,7 +13,8 @@
 namespace edgewise::playtest {
 namespace {
 
-/// Aims for the middle of the bar and at the fruit, buys the upgrades it can afford and takes each offer once a level.
+/// Aims for the middle of the bar and at the fruit, buys the upgrades it can afford and takes each offer once
+/// a level.
 class CarefulBot final : public Bot {
  public:
   CarefulBot(Driver& driver, std::uint64_t seed) : Bot(driver, seed) {
