@@ -9,6 +9,11 @@ namespace {
 
 class LooksTest : public ScreenTest {
  protected:
+  LooksTest() {
+    options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=false"};
+    Restart();
+  }
+
   /// Power and health.
   static std::pair<int, int> Levels() { return {Save().currentPowerLevel, Save().currentMaxHpLevel}; }
   static UnlockSkinView& SkinView() { return *ViewManager::Ins()->FindView<UnlockSkinView>("UnlockSkin"); }
