@@ -54,7 +54,7 @@ TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
   Game().OnWin();
   Game().OnWin();
   EXPECT_EQ(ends, (decltype(ends){{6, PassLevelStatus::Fail}, {6, PassLevelStatus::Pass}}));
-  CrashAndRestart();
+  KillAndRestart();
   EXPECT_EQ(Save().lastUnreceiveCoin, reward);
   EXPECT_EQ(Save().currentLevel, 7);
   EXPECT_EQ(Save().currentLevelEnemy, 8);
@@ -69,7 +69,7 @@ TEST_F(DuelController, UnclaimedCoinsArePaidOnceHoweverOftenTheAppDies) {
   Save().Save();
   for (int run = 0; run < 2; ++run) {
     BootInto();
-    CrashAndRestart();
+    KillAndRestart();
     EXPECT_EQ(Coins(), before + 70);
   }
 }
@@ -193,7 +193,7 @@ TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
 
 TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
   constexpr float kHudBottom = 0.22f, kHudTop = 0.73f;
-  options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=false"};
+  SwitchFruitGameOff();
   for (const glm::ivec2 size : {glm::ivec2{540, 1260}, {540, 960}, {720, 960}}) {
     for (const int level : {1, 4, 7}) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", level " << level);

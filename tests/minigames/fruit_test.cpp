@@ -136,7 +136,7 @@ TEST_F(FruitGame, TheLastSlashReachesTheDialogWhichPaysOnceAndAtOnce) {
   ASSERT_TRUE(TapButton("GetX5Ad"));
   ASSERT_TRUE(StepUntil([&] { return Coins() != before; }));
   Scene::Find<RewardClaim>()->GetReward();
-  CrashAndRestart();
+  KillAndRestart();
   BootInto();
   EXPECT_EQ(Coins(), before + 5 * 320);
   EXPECT_TRUE(Save().isShowedFirstTutMinigame);

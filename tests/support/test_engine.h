@@ -53,7 +53,7 @@ class EngineTest : public testing::Test {
   }
 
   /// Starts again on what the store holds at this moment, as after a crash.
-  void CrashAndRestart() {
+  void KillAndRestart() {
     const TempFolder stored;
     const auto everything =
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
