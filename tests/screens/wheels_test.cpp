@@ -134,7 +134,6 @@ TEST_F(WheelTest, TheFreeWheelPaysTheSlotUnderItsPointerAndAdvertisementsLeaveTh
 }
 
 TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
-  SwitchFruitGameOff();
   BootToFreeWheel();
   ASSERT_TRUE(TapButton("/Spin"));
   StepSeconds(0.5);
