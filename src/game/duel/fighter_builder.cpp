@@ -47,13 +47,20 @@ Asset<Texture> HeroSkin(int skinIndex) {
   return Attribute(ItemType::PlayerSkin, skinIndex, attribute).ValueAsTexture();
 }
 
+SceneObject& HeroTemplate(int modelIndex) {
+  return *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
+}
+
+Color HeroHairColor(int modelIndex) {
+  return Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor();
+}
+
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent) {
-  SceneObject& model = *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
-  Player& hero = LoadPlayer(model, PlayerPos::Player1, parent);
+  Player& hero = LoadPlayer(HeroTemplate(modelIndex), PlayerPos::Player1, parent);
   EquipHero(hero);
   hero.SetUpPlayerConfig(GameConfig::Ins().MainPlayer(), -1);
   hero.UpdateSkin(HeroSkin(skinIndex));
-  hero.UpdateHairColor(Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor());
+  hero.UpdateHairColor(HeroHairColor(modelIndex));
   return hero;
 }
 

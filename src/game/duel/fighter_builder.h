@@ -10,6 +10,9 @@ int SkinCount();
 int ModelCount();
 /// An index past the last skin starts again at the first.
 Asset<Texture> HeroSkin(int skinIndex);
+/// The template of an evolution model, and the colour of its hair.
+SceneObject& HeroTemplate(int modelIndex);
+Color HeroHairColor(int modelIndex);
 
 /// The hero as one of its evolution models, with the saved weapons.
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent = {});
