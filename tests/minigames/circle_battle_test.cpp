@@ -1,5 +1,5 @@
-#include "core/economy/user_currency.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/scene/templates.h"
 #include "game/user_save_data.h"
 #include "minigames/circle/damage_ui.h"

@@ -47,11 +47,19 @@ Asset<Texture> HeroSkin(int skinIndex) {
   return Attribute(ItemType::PlayerSkin, skinIndex, attribute).ValueAsTexture();
 }
 
+const std::string& SkinName(int skinIndex) {
+  return Items(ItemType::PlayerSkin).at(skinIndex % SkinCount())->name;
+}
+
+const std::string& ModelName(int modelIndex) {
+  return Items(ItemType::PlayerEvolution).at(modelIndex)->name;
+}
+
 SceneObject& HeroTemplate(int modelIndex) {
   return *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
 }
 
-Color HeroHairColor(int modelIndex) {
+Color HairColor(int modelIndex) {
   return Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor();
 }
 
@@ -60,7 +68,7 @@ Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent) {
   EquipHero(hero);
   hero.SetUpPlayerConfig(GameConfig::Ins().MainPlayer(), -1);
   hero.UpdateSkin(HeroSkin(skinIndex));
-  hero.UpdateHairColor(HeroHairColor(modelIndex));
+  hero.UpdateHairColor(HairColor(modelIndex));
   return hero;
 }
 

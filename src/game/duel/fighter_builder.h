@@ -10,9 +10,10 @@ int SkinCount();
 int ModelCount();
 /// An index past the last skin starts again at the first.
 Asset<Texture> HeroSkin(int skinIndex);
-/// The template of an evolution model, and the colour of its hair.
+const std::string& SkinName(int skinIndex);
+const std::string& ModelName(int modelIndex);
 SceneObject& HeroTemplate(int modelIndex);
-Color HeroHairColor(int modelIndex);
+Color HairColor(int modelIndex);
 
 /// The hero as one of its evolution models, with the saved weapons.
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent = {});

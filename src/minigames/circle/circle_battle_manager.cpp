@@ -59,7 +59,7 @@ void CircleBattleManager::LoadHero() {
   const GameConfig& settings = GameConfig::Ins();
   characterControl = playerTarget->Get<CharacterControl>();
   characterControl->LoadSkin(fighter_builder::HeroSkin(currentUserSkinIndex),
-                             fighter_builder::HeroHairColor(currentUserModelIndex),
+                             fighter_builder::HairColor(currentUserModelIndex),
                              *settings.FindWeapon(settings.MainPlayer().weaponType));
 }
 
