@@ -93,7 +93,8 @@ void DarezFruitManager::ShowReward() {
 
 void DarezFruitManager::ReturnBattleScene() {
   // This controller is gone by the time the scene has loaded.
-  SceneLoader::Ins()->onSceneLoaded.Add(GameManager::Ins(), [] { GameManager::Ins()->OnSetUpNewLevel(true); });
+  SceneLoader::Ins()->onSceneLoaded.Add(GameManager::Ins(),
+                                        [] { GameManager::Ins()->OnSetUpNewLevel(true); });
   SceneLoader::Ins()->LoadScene(GameManager::kBattleScene);
 }
 

@@ -11,9 +11,9 @@
 
 namespace edgewise {
 
-/// The fruit game's controller: it counts lives, fruit and coins, books the level when the game ends, opens the
-/// reward dialog, and leads back to the battle scene when the duel's controller asks. The game cannot be lost;
-/// running out of lives only ends it early.
+/// The fruit game's controller: it counts lives, fruit and coins, books the level when the game ends, opens
+/// the reward dialog, and leads back to the battle scene when the duel's controller asks. The game cannot be
+/// lost; running out of lives only ends it early.
 class DarezFruitManager final : public SingletonClass<DarezFruitManager> {
  public:
   static constexpr int kLives = 3;

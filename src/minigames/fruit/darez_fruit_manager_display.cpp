@@ -23,12 +23,14 @@ void Bump(SceneObject& object) {
 void DarezFruitManager::ShowUIPrize(const std::vector<Vec3>& positions) {
   const int count = std::ssize(positions);
   if (count < DarezFruitConfig::kSmallestCombo) {
-    for (const Vec3 position : positions) NextPrize("PrizeUI").Run(position, eachFruitReward, [this] { AddGold(); });
+    for (const Vec3 position : positions)
+      NextPrize("PrizeUI").Run(position, eachFruitReward, [this] { AddGold(); });
     return;
   }
   const std::int64_t gold = config->ComboGold(count, eachFruitReward);
-  NextPrize("PrizeComboUI").RunWithInfo(positions[count / 2], std::to_string(count) + "COMBOS", gold,
-                                        [this, gold] { AddGoldWithCombo(gold); });
+  NextPrize("PrizeComboUI")
+      .RunWithInfo(positions[count / 2], std::to_string(count) + "COMBOS", gold,
+                   [this, gold] { AddGoldWithCombo(gold); });
 }
 
 void DarezFruitManager::AddGoldWithCombo(std::int64_t gold) {

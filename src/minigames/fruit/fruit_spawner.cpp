@@ -15,7 +15,8 @@ EDGEWISE_COMPONENT(FruitSpawner)
 
 void FruitSpawner::CheckWaves(const std::vector<WaveFruit>& waveConfig) const {
   constexpr const char* kWhere = "settings/GameConfig.json: darezFruitConfig.waveFruits";
-  if (waveConfig.empty()) throw ContentError(fmt::format("{}: the fruit game needs at least one wave", kWhere));
+  if (waveConfig.empty())
+    throw ContentError(fmt::format("{}: the fruit game needs at least one wave", kWhere));
   const int largest = lineSpawnManager->LargestWave();
   for (int i = 0; i < std::ssize(waveConfig); ++i) {
     if (waveConfig[i].totalFruit > largest)

@@ -2,7 +2,6 @@
 
 #include "core/helpers/number_ext.h"
 #include "engine/scene/register.h"
-#include "game/duel/game_manager.h"
 #include "game/user_save_data.h"
 #include "screens/rewards/screen_kit.h"
 
@@ -30,7 +29,7 @@ void MiniGameWinDialog::ShowAmount() {
 }
 
 void MiniGameWinDialog::ShowUnlockSkin() {
-  HasView("UnlockSkin") ? ViewManager::Ins()->Show("UnlockSkin") : GameManager::Ins()->OnSetUpNewLevel(true);
+  ViewManager::Ins()->Show("UnlockSkin");
   Hide();
 }
 

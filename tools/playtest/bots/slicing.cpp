@@ -42,7 +42,8 @@ std::vector<Ref<Fruit>> RipeFruits() {
     const bool isInSight = Camera::Main()->WorldToViewportPoint(fruit->Object().Position()).y > 0;
     return fruit->isBomb || fruit->isCutted || !isInSight || fruit->rigid->velocity.y > kRipeSpeed;
   });
-  if (std::ranges::none_of(ripe, [](const Ref<Fruit>& fruit) { return fruit->rigid->velocity.y < 0; })) return {};
+  if (std::ranges::none_of(ripe, [](const Ref<Fruit>& fruit) { return fruit->rigid->velocity.y < 0; }))
+    return {};
   std::ranges::sort(ripe, {}, [](const Ref<Fruit>& fruit) { return fruit->Object().Position().x; });
   return ripe;
 }
