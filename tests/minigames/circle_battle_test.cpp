@@ -99,6 +99,10 @@ TEST_F(CircleBattleTest, NoStrikeMissesAtFullSpeedAndReusedEnemiesStay) {
     ASSERT_TRUE(Kill()) << kill;
     EXPECT_EQ(Hero().databinding->anim->CurrentState(), "Attack" + std::to_string(kill % 6 + 1));
   }
+  // The arena is as full of bodies as it gets.
+  Graphics::Current().Screenshot();
+  EXPECT_LE(Graphics::Current().Stats().drawCalls, 120);
+  EXPECT_LE(Graphics::Current().Stats().triangles, 40'000);
   StepSeconds(16);
   ExpectOneLivingEnemyOnEachRing();
   EXPECT_EQ(Arena().GoldEarn(), kKills * Arena().eachFruitReward);
@@ -137,7 +141,8 @@ TEST_F(CircleBattleTest, TheDummyDropsInReelsAndFalls) {
   EXPECT_FLOAT_EQ(dummy.Object().Position().y, 0.4f);
   EXPECT_TRUE(dummy.effectSmoke->IsActive());
 
-  for (const auto& [direction, state] : {std::pair{1, "HitLeft"}, {2, "HitRight"}, {3, "HitUp"}, {1, "Dead"}}) {
+  for (const auto& [direction, state] :
+       {std::pair{1, "HitLeft"}, {2, "HitRight"}, {3, "HitUp"}, {1, "Dead"}}) {
     const AttackInfoConfigData strike{.damage = 25, .hitPos = direction};
     dummy.HitHandle(&strike);
     Step(2);

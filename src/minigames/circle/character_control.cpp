@@ -35,7 +35,8 @@ void CharacterControl::Strike(int index) {
   DoAttack(currentComboList[index], CHARACTER_STATE::COMBO, index);
 }
 
-void CharacterControl::DoAttack(const AttackInfoConfigData& attackInfoData, CHARACTER_STATE state, int combo) {
+void CharacterControl::DoAttack(const AttackInfoConfigData& attackInfoData, CHARACTER_STATE state,
+                                int combo) {
   databinding->PlayAttack(combo);
   currentState = state;
   lastAttack = attackInfoData;

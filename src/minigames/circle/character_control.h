@@ -57,8 +57,8 @@ class CharacterControl final : public Component, public IHitable<AttackInfoConfi
   void Flinch(int reaction);
 
   EDGEWISE_FIELDS(CharacterControl, (Component), autoAttack, isEnemy, currentComboList, databinding, health,
-                  hitLayerMask, hitRecoveryTime, currentDirection, hitPos, pointShowHit, bodyMesh, hairRenderer,
-                  spineMainWp)
+                  hitLayerMask, hitRecoveryTime, currentDirection, hitPos, pointShowHit, bodyMesh,
+                  hairRenderer, spineMainWp)
 };
 
 }  // namespace edgewise

@@ -8,7 +8,8 @@ namespace {
 
 /// The hash of the trigger for a combo; `hashes` grows to hold it.
 int Trigger(std::vector<int>& hashes, const std::string& prefix, int combo) {
-  while (std::ssize(hashes) <= combo) hashes.push_back(AnimatorHash(prefix + std::to_string(hashes.size() + 1)));
+  while (std::ssize(hashes) <= combo)
+    hashes.push_back(AnimatorHash(prefix + std::to_string(hashes.size() + 1)));
   return hashes.at(combo);
 }
 

@@ -34,7 +34,8 @@ void CircleBattleManager::OnCreate() {
 void CircleBattleManager::OnStart() {
   LoadHero();
   LoadLevel();
-  for (const Ref<CirclePosition>& ring : circlePositions) isTest ? ring->CreateTestEnemy() : ring->CreateEnemy();
+  for (const Ref<CirclePosition>& ring : circlePositions)
+    isTest ? ring->CreateTestEnemy() : ring->CreateEnemy();
   const Ref<UIIngameControl> display = UIIngameControl::Ins();
   display->OnInputAttack.Assign(this, &CircleBattleManager::OnAttackHandle);
   characterControl->health->OnHPChange.Add(&*display, &UIIngameControl::UpdateHpBar);

@@ -15,7 +15,8 @@
 namespace edgewise {
 
 /// The circle battle: the hero stands amid rings with one enemy on each. A tap on the innermost enemy's side
-/// strikes it, and a tap on the other side lets it strike. The battle has no end, and its coins are only counted.
+/// strikes it, and a tap on the other side lets it strike. The battle has no end, and its coins are only
+/// counted.
 class CircleBattleManager final : public SingletonClass<CircleBattleManager> {
  public:
   void OnAttackHandle(SideCircle side);
@@ -82,8 +83,8 @@ class CircleBattleManager final : public SingletonClass<CircleBattleManager> {
   int amountFruit = 0;
 
   EDGEWISE_FIELDS(CircleBattleManager, (SingletonClass<CircleBattleManager>), circlePosTemplate, centerPos,
-                  lineSide, drawCount, numSegments, minRadius, poolEnemyName, isTest, poolManager, characterList,
-                  effects)
+                  lineSide, drawCount, numSegments, minRadius, poolEnemyName, isTest, poolManager,
+                  characterList, effects)
 };
 
 }  // namespace edgewise

@@ -58,8 +58,8 @@ void CirclePosition::CreateEnemyAt(int place) {
 
 void CirclePosition::MoveNextCircle() {
   if (!currentCircleEnemy) return;
-  currentCircleEnemy->MoveNextCirclePosition(
-      CircleBattleManager::Ins()->GetPosSegmentAtCircle(circleIndex - 1, currentCircleEnemy->segmentInCircle));
+  currentCircleEnemy->MoveNextCirclePosition(CircleBattleManager::Ins()->GetPosSegmentAtCircle(
+      circleIndex - 1, currentCircleEnemy->segmentInCircle));
 }
 
 void CirclePosition::EnemyDeadHandle() {

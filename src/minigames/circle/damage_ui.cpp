@@ -22,7 +22,8 @@ void DamageUI::RunAnim(Vec3 position, float direction, Vec3 scale, bool isCrittc
 }
 
 void DamageUI::PopAndFade() {
-  constexpr float kFadeInTime = 0.25f, kPopScale = 1.2f, kPopTime = 0.5f, kShrinkTime = 0.4f, kFadeOutTime = 1;
+  constexpr float kFadeInTime = 0.25f, kPopScale = 1.2f, kPopTime = 0.5f, kShrinkTime = 0.4f,
+                  kFadeOutTime = 1;
   SetAlpha(0);
   Fade(0, 1, kFadeInTime);
   ScaleTo(Object(), kPopScale, kPopTime).SetEase(Ease::OutBack).OnComplete(this, [=, this] {

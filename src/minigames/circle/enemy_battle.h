@@ -59,8 +59,8 @@ class EnemyBattle final : public Component, public IHitable<AttackInfoConfigData
 
   Tween step_;
 
-  EDGEWISE_FIELDS(EnemyBattle, (Component), databinding, mainCollide, model, hitPos, face, livingFace, deadFace,
-                  whileAlive, whileFlying, livingLayer, deadLayer)
+  EDGEWISE_FIELDS(EnemyBattle, (Component), databinding, mainCollide, model, hitPos, face, livingFace,
+                  deadFace, whileAlive, whileFlying, livingLayer, deadLayer)
 };
 
 }  // namespace edgewise

@@ -48,7 +48,8 @@ class EnemyControl final : public Component, public IHitable<AttackInfoConfigDat
  private:
   void OnCreate() override { databinding = Object().GetInChildren<EnemyDatabinding>(); }
 
-  EDGEWISE_FIELDS(EnemyControl, (Component), healthControl, hitPos, currentDirection, collideEnemy, effectSmoke)
+  EDGEWISE_FIELDS(EnemyControl, (Component), healthControl, hitPos, currentDirection, collideEnemy,
+                  effectSmoke)
 };
 
 }  // namespace edgewise
