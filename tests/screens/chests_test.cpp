@@ -49,7 +49,8 @@ TEST_F(ChestTest, SpareKeysOpenNoSeventhChestAndADelayedCloseSparesTheNextVisit)
   BootToRoom(9, false);
   OpenChests(6);
   EXPECT_FALSE(FindButton("/Chest"));
-  for (const Ref<GachaBoxItem>& chest : Room().Object().GetAllInChildren<GachaBoxItem>()) chest->ClickOpenBox();
+  for (const Ref<GachaBoxItem>& chest : Room().Object().GetAllInChildren<GachaBoxItem>())
+    chest->ClickOpenBox();
   EXPECT_EQ(Save().keysGacha, 3);
 
   Room().CloseBtnHandle();

@@ -22,8 +22,9 @@ TEST(PrizeRules, ARollTakesTheFirstRowWhoseRunningSumReachesIt) {
   const struct {
     Weights weights;
     int roll, row;
-  } cases[] = {{{0, 5, 5}, 0, 0}, {{0, 5, 5}, 1, 1},  {{0, 5, 5}, 5, 1},   {{0, 5, 5}, 6, 2}, {{0, 5, 5}, 9, 2},
-               {{-1, 5}, 0, 1},   {{110, -1}, 108, 0}, {{5, -1, 5}, 6, 2}, {{-1, 0}, 0, 1}};
+  } cases[] = {{{0, 5, 5}, 0, 0},   {{0, 5, 5}, 1, 1},  {{0, 5, 5}, 5, 1},
+               {{0, 5, 5}, 6, 2},   {{0, 5, 5}, 9, 2},  {{-1, 5}, 0, 1},
+               {{110, -1}, 108, 0}, {{5, -1, 5}, 6, 2}, {{-1, 0}, 0, 1}};
   for (const auto& [weights, roll, row] : cases) {
     WheelOdds odds;
     for (const int weight : weights) odds.push_back({.ratio = weight});
@@ -36,9 +37,9 @@ TEST(PrizeRules, ACoinPrizeIsARoundSumBetweenHalfThePrices) {
     std::int64_t power, health;
     double roll;
     std::int64_t coins;
-  } cases[] = {{30, 50, 0, 10},       {30, 50, 0.49, 10},       {30, 50, 0.5, 20},     {50, 30, 1, 20},
-               {199, 199, 1, 90},     {200, 398, 1, 100},       {2000, 3000, 0, 1000}, {3000, 2000, 0.5, 1200},
-               {2000, 3000, 1, 1500}};
+  } cases[] = {{30, 50, 0, 10},       {30, 50, 0.49, 10},      {30, 50, 0.5, 20},
+               {50, 30, 1, 20},       {199, 199, 1, 90},       {200, 398, 1, 100},
+               {2000, 3000, 0, 1000}, {3000, 2000, 0.5, 1200}, {2000, 3000, 1, 1500}};
   for (const auto& [power, health, roll, coins] : cases)
     EXPECT_EQ(prize_rules::CoinPrize(power, health, roll), coins) << power << ' ' << health << ' ' << roll;
 }

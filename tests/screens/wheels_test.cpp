@@ -13,20 +13,24 @@ std::string TableFor(std::string_view winner) {
   std::string rows;
   // The shield is not the first row, so that it has to be moved onto the top slot.
   for (const char* kind : {"CASH", "HP_BOOST", "TOP_REWARD", "CASH_X2", "POWER_BOOST", "DEFEND_BOOST"}) {
-    rows += fmt::format(R"({}{{"typeItem": "{}", "icon": "icons/coin", "ratio": {}, "amountReward": 3, "isTopReward": {}}})",
-                        rows.empty() ? "" : ",", kind, kind == winner ? 1'000'000 : 0,
-                        std::string_view(kind) == "TOP_REWARD");
+    rows += fmt::format(
+        R"({}{{"typeItem": "{}", "icon": "icons/coin", "ratio": {}, "amountReward": 3, "isTopReward": {}}})",
+        rows.empty() ? "" : ",", kind, kind == winner ? 1'000'000 : 0,
+        std::string_view(kind) == "TOP_REWARD");
   }
   return "[" + rows + "]";
 }
 
 class WheelTest : public ScreenTest {
  protected:
-  static WheelDialog& Wheel(const std::string& name) { return *DialogManager::Ins()->FindDialog<WheelDialog>(name); }
+  static WheelDialog& Wheel(const std::string& name) {
+    return *DialogManager::Ins()->FindDialog<WheelDialog>(name);
+  }
 
   /// Coins, then the four boosts, indexed by kind.
   static std::array<std::int64_t, 5> Holdings() {
-    return {Save().cashBoostItem, Coins(), Save().powerBoostItem, Save().defendBoostItem, Save().potionBoostItem};
+    return {Save().cashBoostItem, Coins(), Save().powerBoostItem, Save().defendBoostItem,
+            Save().potionBoostItem};
   }
 
   static SlotSpinItem& UnderPointer(WheelDialog& wheel) {
@@ -72,7 +76,8 @@ class WheelTest : public ScreenTest {
 };
 
 TEST_F(WheelTest, TheLuckyWheelPaysTheSlotUnderItsPointerAndEndsAfterTwoSpins) {
-  for (const auto& [first, second] : {std::pair{"CASH", "HP_BOOST"}, {"CASH_X2", "CASH"}, {"POWER_BOOST", "DEFEND_BOOST"}}) {
+  for (const auto& [first, second] :
+       {std::pair{"CASH", "HP_BOOST"}, {"CASH_X2", "CASH"}, {"POWER_BOOST", "DEFEND_BOOST"}}) {
     RigLuckyWheel(first, second);
     BootToFirstTurn();
     showingsEnded = 0;

@@ -57,8 +57,8 @@ void GachaDialog::PresentBestPrize() {
   SetShown(topTitle, bool(sword));
   SetShown(reviewWeapon, bool(sword));
   SetShown(reviewCash, !sword);
-  GameManager::Ins()->ShowReviewWeapon(true,
-                                       sword ? sword : GameConfig::Ins().FindWeapon(type)->models.back().weaponModel);
+  GameManager::Ins()->ShowReviewWeapon(
+      true, sword ? sword : GameConfig::Ins().FindWeapon(type)->models.back().weaponModel);
 }
 
 bool GachaDialog::IsSpent() const {
@@ -96,7 +96,8 @@ void GachaDialog::OpenBoxHandle(GachaBoxItem& chest) {
 }
 
 TypeItemGacha GachaDialog::CalPrizeInBox() {
-  const TypeItemGacha prize = isClaimedTopItem ? TypeItemGacha::CASH : prize_rules::Draw(ratios, Random()).typeItem;
+  const TypeItemGacha prize =
+      isClaimedTopItem ? TypeItemGacha::CASH : prize_rules::Draw(ratios, Random()).typeItem;
   isClaimedTopItem |= prize == TypeItemGacha::WEAPON;
   chest_odds::AfterChest(ratios, prize);
   return prize;

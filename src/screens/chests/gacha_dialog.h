@@ -9,8 +9,8 @@
 
 namespace edgewise {
 
-/// "Gacha", the chest room: each key opens a chest of coins or of the hero's next sword. A visit lasts through
-/// the new-weapon dialog, and raises `onGachaDone` once, when it ends.
+/// "Gacha", the chest room: each key opens a chest of coins or of the hero's next sword. A visit lasts
+/// through the new-weapon dialog, and raises `onGachaDone` once, when it ends.
 class GachaDialog final : public Dialog {
  public:
   void BtnAdsHandle();
@@ -59,8 +59,8 @@ class GachaDialog final : public Dialog {
   Tween closeCall_, swordCall_;
   AdTicket ad_;
 
-  EDGEWISE_FIELDS(GachaDialog, (Dialog), boxTemplate, boxParent, keyObjs, adsPanel, keyPanel, noThanks, topTitle,
-                  reviewWeapon, reviewCash, sfxSound, payout, maxChestCanOpened)
+  EDGEWISE_FIELDS(GachaDialog, (Dialog), boxTemplate, boxParent, keyObjs, adsPanel, keyPanel, noThanks,
+                  topTitle, reviewWeapon, reviewCash, sfxSound, payout, maxChestCanOpened)
 };
 
 }  // namespace edgewise

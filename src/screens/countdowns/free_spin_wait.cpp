@@ -8,7 +8,8 @@
 namespace edgewise::free_spin_wait {
 
 void Count() {
-  TimeCounter::Ins()->TimeDecreaseStart(DuelRequests::kFreeSpinCountdown, UserSaveData::Ins()->timeMMLuckySpinCD,
+  TimeCounter::Ins()->TimeDecreaseStart(DuelRequests::kFreeSpinCountdown,
+                                        UserSaveData::Ins()->timeMMLuckySpinCD,
                                         GameConfig::Ins().mmLuckySpinConfigs.refeshTime,
                                         [] { GameManager::Ins()->LuckySpinFinishCountDown(); });
 }

@@ -8,7 +8,8 @@ namespace edgewise::prize_rules {
 
 std::int64_t CoinPrize(std::int64_t powerPrice, std::int64_t healthPrice, double roll) {
   constexpr std::int64_t kLargeStep = 100;
-  const std::int64_t least = std::min(powerPrice, healthPrice) / 2, most = std::max(powerPrice, healthPrice) / 2;
+  const std::int64_t least = std::min(powerPrice, healthPrice) / 2,
+                     most = std::max(powerPrice, healthPrice) / 2;
   const std::int64_t coins = least + static_cast<std::int64_t>(static_cast<double>(most - least) * roll);
   return coins - coins % (coins < kLargeStep ? kSmallestCoinPrize : kLargeStep);
 }
