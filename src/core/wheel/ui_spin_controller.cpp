@@ -7,6 +7,7 @@
 #include "core/helpers/list_ext.h"
 #include "core/records/local_data.h"
 #include "core/timers/tick_timer.h"
+#include "core/wheel/user_spins.h"
 #include "engine/scene/object_tweens.h"
 #include "engine/scene/register.h"
 #include "platform/log.h"
@@ -46,6 +47,7 @@ bool UISpinController::IsPremium() const {
 
 void UISpinController::OnEnable() {
   if (!Config()) return;
+  PayOwedSpin();
   if (price) {
     price->SetPrice(Config()->cost);
     price->Object().SetActive(!Config()->watchAd);
@@ -114,7 +116,6 @@ void UISpinController::Spin(Ref<UISpinItem> selectedItem) {
       if (self) self->OnAdRewarded();
     });
   }
-  if (!Config()->watchAd) ChargePrice();
   DoSpin();
 }
 
@@ -122,6 +123,16 @@ void UISpinController::ChargePrice() {
   UserCurrency::Ins()
       ->Get(Config()->cost.currency)
       ->AddValue(-static_cast<double>(CurrentPrice().value), true);
+}
+
+// The price is never stored without the prize that it bought.
+void UISpinController::BookSpin() {
+  const LocalData::Transaction transaction;
+  if (!Config()->watchAd) ChargePrice();
+  OwedSpin& spin = UserSpins::Ins()->owed[spinId];
+  spin = {SelectedItem->Config()->reward.Clone(), Config()->watchAd && !watchAdSpin};
+  if (isPremiumSpin) spin.prize.Multiply(Config()->multiplyValue);
+  UserSpins::Ins()->Save();
 }
 
 // The wheel may have been hidden, or shown anew, while the advertisement played.
@@ -134,6 +145,7 @@ void UISpinController::OnAdRewarded() {
 }
 
 void UISpinController::DoSpin() {
+  BookSpin();
   if (spinSfx) spinSfx->Play();
   SceneObject& turning = spinCursor ? cursor->Object() : Object();
   const float stop = SelectedItem->Object().Euler().z + Random().Float(-anglePadding, anglePadding);
@@ -148,7 +160,7 @@ void UISpinController::OnSpinDone(UISpinItem& slot) {
   const SpinItemConfig& prize = *slot.Config();
   spining = false;
   spinTween = {};
-  Pay(prize);
+  PayOwedSpin();
   if (spinSfx) spinSfx->Stop();
   onEnded(slot);
   onStop();
@@ -158,12 +170,14 @@ void UISpinController::OnSpinDone(UISpinItem& slot) {
 }
 
 // The prize of a free spin is never stored without its cool-down.
-void UISpinController::Pay(const SpinItemConfig& prize) {
+void UISpinController::PayOwedSpin() {
+  const auto entry = UserSpins::Ins()->owed.extract(spinId);
+  if (!entry) return;
+  const OwedSpin& spin = entry.mapped();
   const LocalData::Transaction transaction;
-  RewardConfig reward = prize.reward.Clone();
-  if (isPremiumSpin) reward.Multiply(Config()->multiplyValue);
-  RewardHandler::Ins()->Apply({&reward, 1});
-  if (Config()->watchAd && !watchAdSpin) StartAndSave(FreeTimer());
+  UserSpins::Ins()->Save();
+  RewardHandler::Ins()->Apply({&spin.prize, 1});
+  if (spin.wasFree) StartAndSave(FreeTimer());
   StartAndSave(PremiumTimer());
 }
 
