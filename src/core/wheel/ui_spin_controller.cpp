@@ -127,11 +127,11 @@ void UISpinController::ChargePrice() {
 
 // The price is never stored without the prize that it bought.
 void UISpinController::BookSpin() {
+  OwedSpin spin{SelectedItem->Config()->reward.Clone(), Config()->watchAd && !watchAdSpin};
+  if (isPremiumSpin) spin.prize.Multiply(Config()->multiplyValue);
   const LocalData::Transaction transaction;
   if (!Config()->watchAd) ChargePrice();
-  OwedSpin& spin = UserSpins::Ins()->owed[spinId];
-  spin = {SelectedItem->Config()->reward.Clone(), Config()->watchAd && !watchAdSpin};
-  if (isPremiumSpin) spin.prize.Multiply(Config()->multiplyValue);
+  UserSpins::Ins()->owed[spinId] = spin;
   UserSpins::Ins()->Save();
 }
 
