@@ -120,9 +120,8 @@ Routine ResultView::RunStarMeter() {
 }
 
 Routine ResultView::OnShowLuckySpinDialog() {
-  constexpr const char* kWheel = "LuckySpin";
   co_await RealSeconds(kBeat);
-  HasDialog(kWheel) ? ShowDialog(kWheel) : GameEvent::Ins()->onEndSpin();
+  ShowDialog("LuckySpin");
 }
 
 void ResultView::ShowRewardPanel() {
@@ -175,7 +174,7 @@ void ResultView::GoOn() {
   if (progressLevelInner->fillAmount >= 1) progressLevelInner->fillAmount = 0;
   Hide();
   const bool hasWonChallenge = isWin && level_rules::IsChallengeLevel(UserSaveData::Ins()->currentLevel - 1);
-  if (hasWonChallenge && !GameConfig::Ins().darezFruitConfig.isEnableDarezFruit && HasView(kSkinView)) {
+  if (hasWonChallenge && !GameConfig::Ins().darezFruitConfig.isEnableDarezFruit) {
     ViewManager::Ins()->ShowWithParams(kSkinView, {isWin});
   } else {
     GameManager::Ins()->OnSetUpNewLevel(isWin);
