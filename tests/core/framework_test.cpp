@@ -107,6 +107,7 @@ TEST_F(FrameworkTest, ALoadIsCoveredAndItsListenersAreCalledOnce) {
 
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
   Boot("Plain");
+  Step();
   EXPECT_FALSE(StepUntil([] { return ShowsText("+Coins"); }, 1)) << "not even in the first frames";
   options.settingOverrides = {"GlobalSetting.cheatEnabled=true"};
   Restart();
