@@ -156,6 +156,7 @@ TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
 
   const auto held = Holdings();
   KillAndRestart();
+  Clock().ShiftWallClock((Save().timeMMLuckySpinCD - DateTime::UtcNow()).TotalSeconds());
   EXPECT_EQ(Holdings(), held);
   BootToFirstTurn();
   EXPECT_FALSE(IsShowing("MMLuckySpin"));

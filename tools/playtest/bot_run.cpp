@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "game/duel/game_manager.h"
+#include "game/fighter/player.h"
 #include "game/game_event.h"
 #include "game/user_save_data.h"
 #include "platform/crypto.h"
@@ -101,9 +103,11 @@ class BotRun : public Tracked {
     ++(isWin ? wins_ : losses_);
     lastProgress_ = driver_.Frame();
     const UserSaveData& save = *UserSaveData::Ins();
-    Trace(fmt::format("{} level {} in {} turns, with power {} and health {}, among {} objects",
-                      isWin ? "wins" : "loses", level, std::exchange(turns_, 0), save.currentPowerLevel,
-                      save.currentMaxHpLevel, Scene::Current().ObjectCount()));
+    const Ref<Player> hero = GameManager::Ins()->Hero();
+    Trace(fmt::format("{} level {} in {} turns with {}% health left, upgraded to {} and {}, among {} objects",
+                      isWin ? "wins" : "loses", level, std::exchange(turns_, 0),
+                      hero ? std::max<std::int64_t>(hero->currentHP, 0) * 100 / hero->m_MaxHP : 100,
+                      save.currentPowerLevel, save.currentMaxHpLevel, Scene::Current().ObjectCount()));
   }
 
   void Trace(const std::string& what) const {

@@ -55,13 +55,16 @@ const std::string& ModelName(int modelIndex) {
   return Items(ItemType::PlayerEvolution).at(modelIndex)->name;
 }
 
+SceneObject& HeroTemplate(int modelIndex) {
+  return *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
+}
+
 Color HairColor(int modelIndex) {
   return Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor();
 }
 
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent) {
-  SceneObject& model = *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
-  Player& hero = LoadPlayer(model, PlayerPos::Player1, parent);
+  Player& hero = LoadPlayer(HeroTemplate(modelIndex), PlayerPos::Player1, parent);
   EquipHero(hero);
   hero.SetUpPlayerConfig(GameConfig::Ins().MainPlayer(), -1);
   hero.UpdateSkin(HeroSkin(skinIndex));

@@ -12,6 +12,7 @@ int ModelCount();
 Asset<Texture> HeroSkin(int skinIndex);
 const std::string& SkinName(int skinIndex);
 const std::string& ModelName(int modelIndex);
+SceneObject& HeroTemplate(int modelIndex);
 Color HairColor(int modelIndex);
 
 /// The hero as one of its evolution models, with the saved weapons.

@@ -2,6 +2,7 @@
 #include "engine/scene/templates.h"
 #include "game/effects/utility_handler.h"
 #include "game/fighter/fighter_rules.h"
+#include "game/fighter/katana_mount.h"
 #include "game/fighter/player.h"
 #include "game/fighter/weapon_vfx.h"
 #include "game/user_save_data.h"
@@ -11,8 +12,6 @@ namespace edgewise {
 namespace {
 
 // How things hang on their anchors. The models' anchors are set back by as much.
-constexpr Vec3 kKatanaPosition{-0.01f, 0.069f, 0.026f}, kKatanaAngles{186.8f, -90, 90};
-constexpr float kKatanaScale = 1.3f;
 constexpr Vec3 kHipShieldPosition{0.053f, -0.037f, -0.044f};
 constexpr Vec3 kChargePosition{-0.5f, -0.5f, 0};
 
@@ -42,10 +41,7 @@ void Player::LoadWeapon(const WeaponConfig& wpType, const WeaponConfig& subWpTyp
 }
 
 void Player::LoadKatana(const WeaponModel& model, Layer layer) {
-  mainWp = Instantiate(*model.weaponModel, spineWeaponRight);
-  mainWp->SetLocalPosition(kKatanaPosition);
-  mainWp->SetLocalEuler(kKatanaAngles);
-  mainWp->SetLocalScale(kKatanaScale);
+  mainWp = MountKatana(*model.weaponModel, spineWeaponRight);
   UtilityHandler::SetLayerRecursively(*mainWp, layer);
   weaponVFX = mainWp->GetInChildren<WeaponVFX>(Inactive::Include);
 

@@ -13,10 +13,10 @@ class Buttons {
   /// The area that stops the power bar.
   static constexpr std::string_view kFight = "TapToFight";
 
-  /// The first of these names that is there, or null. A copy goes by its template's name.
+  /// A copy goes by its template's name. Those that ask for an advertisement end in "Ad".
+  static std::string_view NameOf(const ReachableButton& button);
+  /// The first of these names that is there, or null.
   const ReachableButton* Find(std::initializer_list<std::string_view> names) const;
-  /// Those that ask for an advertisement: their names end in "Ad".
-  std::vector<const ReachableButton*> Offers() const;
   /// What gets a player past a screen without an advertisement, prizes first; or null.
   const ReachableButton* WayOn() const;
 

@@ -13,41 +13,57 @@
 namespace edgewise::playtest {
 namespace {
 
-/// Aims for the middle of the bar and at the fruit, buys the upgrades it can afford and takes each offer once
-/// a level.
+/// Aims for the middle of the bar and at the fruit, and buys the upgrades that it can afford. It takes an
+/// offer at most once a level, and those that come with every level as a person would: when they are of use.
 class CarefulBot final : public Bot {
  public:
   CarefulBot(Driver& driver, std::uint64_t seed) : Bot(driver, seed) {
-    GameEvent::Ins()->onLevelEnd.Add(this, [this](int, LevelDifficulty, PassLevelStatus) { tried_.clear(); });
+    GameEvent::Ins()->onLevelEnd.Add(this, [this](int, LevelDifficulty, PassLevelStatus status) {
+      tried_.clear();
+      hasJustLost_ = status == PassLevelStatus::Fail;
+      wantsMoreCoins_ = whim_.Int(0, kLevelsPerCoinOffer) == 0;
+    });
   }
 
  private:
   static constexpr int kThinkingFrames = 20;
-  /// How far from the middle a good player's taps land.
-  static constexpr float kAimError = 0.07f;
-  /// The share of its health below which it reaches for the heal and the block.
-  static constexpr float kLowHealth = 0.45f;
+  /// The seconds by which a good player's taps come early or late.
+  static constexpr float kTimingError = 0.07f;
+  /// The share of its health below which it sits through an advertisement for a boost.
+  static constexpr float kLowHealth = 0.5f;
+  static constexpr int kLevelsPerCoinOffer = 4;
 
   void Decide() override {
     if (aim_) return KeepAiming();
     const Buttons buttons;
     if (IsSlicing() && !buttons.WayOn()) return Slice();
-    if (const ReachableButton* choice = Choose(buttons))
+    if (const ReachableButton* choice = Choose(buttons)) {
       Tap(*choice);
-    else if (buttons.Find({Buttons::kFight}))
-      aim_ = Aim{0.5f + whim_.Float(-kAimError, kAimError)};
+    } else if (buttons.Find({Buttons::kFight})) {
+      aim_ = Aim{0.5f + whim_.Float(-kTimingError, kTimingError) * PowerBar::Ins()->initSpeed};
+    }
     Wait(kThinkingFrames);
   }
 
   const ReachableButton* Choose(const Buttons& buttons) {
     if (const ReachableButton* upgrade = AffordableUpgrade(buttons)) return upgrade;
-    std::vector<const ReachableButton*> offers = buttons.Offers();
-    offers.push_back(buttons.Find({"Evolve"}));
-    offers.push_back(NeededBoost(buttons));
-    for (const ReachableButton* offer : offers) {
-      if (offer && tried_.insert(offer->path).second) return offer;
+    for (const ReachableButton& button : buttons.all) {
+      if (Wants(Buttons::NameOf(button)) && tried_.insert(button.path).second) return &button;
     }
     return buttons.WayOn();
+  }
+
+  bool Wants(std::string_view name) const {
+    if (name == "Heal" || name == "Block" || name == "PowerUp") return true;
+    if (name == "HealAd" || name == "BlockAd" || name == "PowerUpAd") return IsInDanger();
+    if (name == "UpgradePowerAd" || name == "UpgradeHealthAd") return hasJustLost_;
+    if (name == "GetX5Ad") return wantsMoreCoins_;
+    return name.ends_with("Ad") || name == "Evolve";
+  }
+
+  static bool IsInDanger() {
+    const Player& hero = *GameManager::Ins()->Hero();
+    return static_cast<float>(hero.currentHP) <= kLowHealth * static_cast<float>(hero.m_MaxHP);
   }
 
   /// The cheaper of the two.
@@ -56,14 +72,6 @@ class CarefulBot final : public Bot {
     const std::int64_t health = GameConfig::Ins().GetUpgradeHpPrice(UserSaveData::Ins()->currentMaxHpLevel);
     if (UserCurrency::Ins()->Cash().Value() < static_cast<double>(std::min(power, health))) return nullptr;
     return buttons.Find({power <= health ? "UpgradePower" : "UpgradeHealth"});
-  }
-
-  const ReachableButton* NeededBoost(const Buttons& buttons) const {
-    const ReachableButton *heal = buttons.Find({"Heal"}), *other = buttons.Find({"Block", "PowerUp"});
-    if (!heal && !other) return nullptr;
-    const Player& hero = *GameManager::Ins()->currentPlayer[0];
-    if (static_cast<float>(hero.currentHP) > kLowHealth * static_cast<float>(hero.m_MaxHP)) return nullptr;
-    return heal && !tried_.contains(heal->path) ? heal : other;
   }
 
   void Slice() {
@@ -94,6 +102,7 @@ class CarefulBot final : public Bot {
 
   std::optional<Aim> aim_;
   std::set<std::string> tried_;
+  bool hasJustLost_ = false, wantsMoreCoins_ = false;
 };
 
 }  // namespace
