@@ -68,7 +68,9 @@ TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   BootToFirstTurn();
   ASSERT_TRUE(Strike(0.1f));
   ASSERT_TRUE(Strike(0.1f));
-  ASSERT_TRUE(TapButton("BlockAd"));
+  ASSERT_TRUE(StepUntil([] { return FindButton("BlockAd"); }));
+  StepSeconds(1.5);  // The opponent has walked into range, and its wait has begun.
+  ASSERT_TRUE(TapButton("BlockAd", 0));
   const std::int64_t health = Hero().currentHP;
   ASSERT_TRUE(StepUntil([] { return Hero().isBlockActive; }, 5));
   ASSERT_TRUE(TapButton("HealAd", 1));
