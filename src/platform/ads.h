@@ -19,8 +19,6 @@ enum class AdEvent {
   InterstitialClosed,
 };
 
-enum class BannerPosition { Top, Bottom };
-
 /// An ad-mediation service. Nothing is available before Start.
 class Ads {
  public:
@@ -41,8 +39,8 @@ class Ads {
   virtual bool IsInterstitialReady() const = 0;
   virtual void ShowInterstitial() = 0;
 
-  /// A banner shows as soon as it has loaded, unless it is hidden.
-  virtual void LoadBanner(BannerPosition position) = 0;
+  /// The standard banner shows at the bottom of the screen as soon as it has loaded, unless it is hidden.
+  virtual void LoadBanner() = 0;
   virtual void DisplayBanner() = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;

@@ -14,10 +14,6 @@ std::string Information(bool isAvailable, std::string_view placement) {
 
 }  // namespace
 
-std::optional<BannerPosition> PlaceholderAds::Banner() const {
-  return HasFill() && !isBannerHidden_ ? banner_ : std::nullopt;
-}
-
 void PlaceholderAds::Close() {
   if (!panel_) return;
   Raise(panel_->isRewarded ? AdEvent::RewardedClosed : AdEvent::InterstitialClosed);
@@ -43,8 +39,8 @@ void PlaceholderAds::ShowInterstitial() {
   Open(false, kInterstitialSeconds);
 }
 
-void PlaceholderAds::LoadBanner(BannerPosition position) {
-  banner_ = position;
+void PlaceholderAds::LoadBanner() {
+  isBannerLoaded_ = true;
   isBannerHidden_ = false;
 }
 

@@ -17,7 +17,7 @@ enum class AdFill {
 };
 
 /// Stands in for a mediation service: an advertisement is a countdown of real seconds, which stands still
-/// while the app is paused. It draws nothing itself; a higher layer shows Panel() and Banner().
+/// while the app is paused. It draws nothing itself; a higher layer shows the panel and the banner.
 class PlaceholderAds final : public Ads {
  public:
   static constexpr double kRewardedSeconds = 4;
@@ -36,8 +36,7 @@ class PlaceholderAds final : public Ads {
 
   /// The advertisement that is open, if any.
   const std::optional<PanelState>& Panel() const { return panel_; }
-  /// Where the banner shows, if it does.
-  std::optional<BannerPosition> Banner() const;
+  bool ShowsBanner() const { return HasFill() && isBannerLoaded_ && !isBannerHidden_; }
   /// Closes the open advertisement early, so it pays nothing.
   void Close();
 
@@ -50,10 +49,10 @@ class PlaceholderAds final : public Ads {
   void LoadInterstitial() override { isInterstitialLoaded_ = true; }
   bool IsInterstitialReady() const override { return isInterstitialLoaded_ && HasFill(); }
   void ShowInterstitial() override;
-  void LoadBanner(BannerPosition position) override;
+  void LoadBanner() override;
   void DisplayBanner() override { isBannerHidden_ = false; }
   void HideBanner() override { isBannerHidden_ = true; }
-  void DestroyBanner() override { banner_.reset(); }
+  void DestroyBanner() override { isBannerLoaded_ = false; }
   std::string AdsInformation() const override;
   std::string InterstitialInformation() const override;
   void Poll() override;
@@ -70,11 +69,11 @@ class PlaceholderAds final : public Ads {
   PendingAnswers events_;
   AdFill fill_ = AdFill::Pay;
   std::optional<PanelState> panel_;
-  std::optional<BannerPosition> banner_;
   double countedUntil_ = 0;
   bool isStarted_ = false;
   bool isAppPaused_ = false;
   bool isInterstitialLoaded_ = false;
+  bool isBannerLoaded_ = false;
   bool isBannerHidden_ = false;
   bool reportedAvailable_ = false;
 };

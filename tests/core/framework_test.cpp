@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/audio/audio_channels.h"
 #include "core/audio/music_controller.h"
 #include "core/audio/sfx_player.h"
 #include "core/developer/cheat_panel.h"
@@ -8,6 +9,8 @@
 #include "core/pools/pool_system.h"
 #include "core/scenes/scene_loader.h"
 #include "core/singletons/sdk_singletons.h"
+#include "core/timers/tick_timer.h"
+#include "core/widgets/ui_timer.h"
 #include "engine/base/time.h"
 #include "support/game_test.h"
 
@@ -103,8 +106,9 @@ TEST_F(FrameworkTest, ALoadIsCoveredAndItsListenersAreCalledOnce) {
 }
 
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
-  BootInto("Plain");
-  EXPECT_FALSE(FindButton("Coins"));
+  Boot("Plain");
+  Step();
+  EXPECT_FALSE(StepUntil([] { return ShowsText("+Coins"); }, 1)) << "not even in the first frames";
   options.settingOverrides = {"GlobalSetting.cheatEnabled=true"};
   Restart();
   BootInto("Plain");
@@ -168,6 +172,43 @@ TEST_F(FrameworkTest, SoundSwitchesChannelsAndHapticGaps) {
   HapticManager::Ins()->SwitchHaptic();
   source.DoHaptic();
   EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 2u);
+}
+
+TEST_F(FrameworkTest, AChannelPlaysOneOfItsSourcesAtATime) {
+  const std::string player = R"({"AudioSource": {"clip": "Firework"},
+                                 "SfxSingleChannelPlayer": {"channel": "Voice", "audioSource": "."}})";
+  content.Write("scenes/Test.json", "[" + player + "," + player + "]");
+  Scene::Current().Load("Test");
+  const auto players = Scene::FindAll<SfxSingleChannelPlayer>();
+  for (const auto& each : players) each->Play();
+  EXPECT_TRUE(players[0]->audioSource->IsPlaying() && !players[1]->audioSource->IsPlaying());
+  players[0]->SetEnabled(false);
+  players[1]->Play();
+  EXPECT_TRUE(players[1]->audioSource->IsPlaying());
+}
+
+TEST_F(FrameworkTest, AnExpandableTimersWidgetShowsWhatAnotherStartWouldReach) {
+  content.Write("settings/TimerSetting.json",
+                R"({"timers": [{"id": 1, "duration": 20, "expandable": true, "maxDuration": 50}]})");
+  content.Write("scenes/Test.json", R"([{"Canvas": {}, "TickTimer": {},
+      "UITimer": {"timerId": 1, "timeText": "Time", "startButton": "Start", "bufferProgressBar": "Buffer"},
+      "children": [{"name": "Time", "template": "kit/label"}, {"name": "Start", "template": "kit/button_purple"},
+                   {"name": "Buffer", "UiRect": {}, "Image": {}, "UIProgressBar": {"image": "."}}]}])");
+  Scene::Current().Load("Test");
+  UITimer& widget = *Scene::Find<UITimer>();
+  int starts = 0;
+  widget.onStart.Add(widget, [&] { ++starts; });
+  widget.Timer->Start();
+  EXPECT_FLOAT_EQ(widget.bufferProgressBar->percent, 0.8f);
+
+  Clock().ShiftWallClock(100);
+  widget.Timer->Start();
+  EXPECT_EQ(starts, 2) << "one that has run out starts anew, also when nobody has noticed its end";
+  ASSERT_TRUE(TapButton("Start", 1));
+  StepSeconds(1.5);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(widget.bufferProgressBar->percent, 1);
+  EXPECT_FALSE(FindButton("Start"));
 }
 
 }  // namespace

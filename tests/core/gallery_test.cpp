@@ -134,7 +134,8 @@ TEST_F(Gallery, AnInterruptedSpinPaysOnce) {
   const std::map<std::string, Action> interruptions{
       {"another tab", [&] { TapAll({"Labels/Shop"}); }},
       {"another scene", [&] { Scene::Current().Load("Gallery"); }},
-      {"quitting", [&] { Restart(), BootInto("Gallery"); }}};
+      {"quitting", [&] { Restart(), BootInto("Gallery"); }},
+      {"a crash", [&] { Crash(), TapAll({"Labels/Wheels"}), Crash(), TapAll({"Labels/Wheels"}); }}};
   for (const auto& [name, interrupt] : interruptions) {
     Clock().ShiftWallClock(60);
     TapAll({"Labels/Wheels", "/Spin"});
@@ -189,6 +190,15 @@ TEST_F(Gallery, TheMelonFollowsTheFingerAndTheNightDarkensTheGround) {
   EXPECT_LT(lawn(), day * 0.6f);
   TapAll({"Lighting/Switch"});
   EXPECT_NEAR(lawn(), day, 0.1f);
+}
+
+TEST_F(Gallery, AFreeSpinThatACrashCutShortStillStartsItsCoolDown) {
+  TapAll({"Labels/Wheels", "Labels/Free", "/Spin"});
+  const double expected = Gems() + Wheel().SelectedItem->Config()->reward.amount;
+  Crash();
+  TapAll({"Labels/Wheels", "Labels/Free"});
+  EXPECT_EQ(Gems(), expected);
+  EXPECT_TRUE(FindButton("SpinAd") && !FindButton("/Spin"));
 }
 
 }  // namespace

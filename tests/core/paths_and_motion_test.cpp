@@ -123,5 +123,33 @@ TEST_F(Motion, TheCameraFollowsWithinItsBoundsAndAListenerHearsOfIt) {
   EXPECT_GT(moves, 0);
 }
 
+TEST_F(Motion, AMoveTakesItsDistanceOverTheSpeedAndAlwaysReports) {
+  Load();
+  int arrivals = 0;
+  Walker().MoveTo({0, 0, 12}, [&] { ++arrivals; });
+  StepSeconds(1.9);
+  EXPECT_EQ(arrivals, 0);
+  StepSeconds(0.2);
+  EXPECT_THAT(Mover().Position(), IsAt(Vec3(0, 0, 12)));
+  Walker().MoveTo(Mover().Position(), [&] { ++arrivals; });
+  Step(2);
+  EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(Motion, OnlyABackAndForthPathSwapsAndThenStartsFromItsOtherEnd) {
+  Load();
+  std::set<std::string> orders;
+  for (int walk = 0; walk < 40; ++walk) {
+    MovablePath path(Config().GetPoints());
+    path.SwapRandom = true;
+    path.Inverse = walk % 2 == 0;
+    path.SwapIfEnable();
+    std::string order = path.Inverse ? "open " : "closed ";
+    for (int step = 0; step < 2; ++step) order += path.NextPoint().Object().name;
+    orders.insert(order);
+  }
+  EXPECT_THAT(orders, testing::UnorderedElementsAre("closed AB", "open AB", "open BA"));
+}
+
 }  // namespace
 }  // namespace edgewise

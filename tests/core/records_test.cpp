@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/catalogue/item_setting.h"
 #include "core/economy/reward_handler.h"
 #include "core/economy/user_currency.h"
 #include "core/economy/user_inventory.h"
@@ -188,6 +189,39 @@ TEST_F(RecordsTest, SettingsTakeOverridesAndNameWhatIsWrong) {
   Restart();
   EXPECT_THAT([] { ItemSetting::Ins(); },
               testing::ThrowsMessage<ContentError>(HasSubstr("settings/ItemSetting.json: no such file")));
+}
+
+TEST_F(RecordsTest, TheProfileAdvancesByStagesThenLevelsAndReportsEach) {
+  BaseLevelConfigs<BaseLevelConfig<BaseStageConfig>, BaseStageConfig> table;
+  auto& first = table.levels.emplace_back();
+  first.level = 1;
+  for (const int stage : {1, 2}) first.stages.emplace_back().stage = stage;
+  BasicUserData& profile = *BasicUserData::Ins();
+  std::string reports;
+  ProfileProgress& progress = Engine::Local<ProfileProgress>();
+  progress.onLevelComplete.Add(profile, [&](int level) { reports += fmt::format("level {}, ", level); });
+  progress.onStageUp.Add(profile,
+                         [&](int level, int stage) { reports += fmt::format("{}-{}, ", level, stage); });
+  for (int step = 0; step < 3; ++step) profile.UpdateNextLevelStage(table);
+  EXPECT_EQ(reports, "1-2, level 2, 2-1, level 3, ");
+  EXPECT_THAT(Stored("BasicUserData"), HasSubstr(R"("level":3)"));
+}
+
+TEST_F(RecordsTest, AnItemsAttributesFollowItsKindAndKeepTheirValues) {
+  ItemDefine kind("PlayerEvolution");
+  kind.attributes = {
+      {"Gone", AttributeType::Int}, {"Retyped", AttributeType::Int}, {"Kept", AttributeType::Int}};
+  ItemConfig item("Knight", kind);
+  for (ObjectAttribute& attribute : item.attrs) attribute.SetValue("7.9");
+  EXPECT_EQ(item.Attr("Kept")->ValueAsInt(), 7);
+
+  kind.attributes = {{"Retyped", AttributeType::Float}, {"Kept", AttributeType::Int}};
+  item.Validate(kind);
+  EXPECT_EQ(item.attrs.size(), 2u);
+  EXPECT_EQ(item.Attr("Kept"), &item.attrs.front());
+  EXPECT_EQ(item.Attr("Kept")->ValueAsInt(), 7);
+  EXPECT_EQ(item.Attr("Retyped")->ValueAsFloat(), 0);
+  EXPECT_FALSE(item.Attr("Gone"));
 }
 
 }  // namespace

@@ -46,6 +46,18 @@ TEST_F(Touch, GesturesGiveTheirSignals) {
     Step(2);
     EXPECT_EQ(signals, row.expected) << "case " << &row - cases;
   }
+
+  // Listening to the mouse, a pointer that is held away from its start moves in every frame.
+  signals.clear();
+  touch.SetEnabled(false);
+  using enum platform::PointerEvent::Kind;
+  for (const platform::PointerEvent& event :
+       {platform::PointerEvent{Press, box}, {Move, nudged}, {Move, nudged}, {Release, nudged}}) {
+    Send(event);
+    Step();
+    touch.ListenMouse();
+  }
+  EXPECT_EQ(signals, "began moved moved ended ");
 }
 
 }  // namespace

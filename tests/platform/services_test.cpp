@@ -84,12 +84,12 @@ TEST_F(ServicesTest, AVideoPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(ServicesTest, AnInterstitialNeedsALoadAndNothingShowsWithoutFill) {
   PlaceholderAds& ads = StartAds();
   ads.LoadInterstitial();
-  ads.LoadBanner(BannerPosition::Bottom);
+  ads.LoadBanner();
   for (int request = 0; request < 2; ++request) {
     ads.ShowInterstitial();
     Pass(PlaceholderAds::kInterstitialSeconds);
   }
-  EXPECT_EQ(ads.Banner(), BannerPosition::Bottom);
+  EXPECT_TRUE(ads.ShowsBanner());
   EXPECT_THAT(ads.AdsInformation(), testing::HasSubstr("~~~1~~~{"));
 
   ads.SetFill(AdFill::None);
@@ -97,7 +97,7 @@ TEST_F(ServicesTest, AnInterstitialNeedsALoadAndNothingShowsWithoutFill) {
   ads.ShowInterstitial();
   ads.ShowRewarded();
   Pass(60);
-  EXPECT_FALSE(ads.Banner());
+  EXPECT_FALSE(ads.ShowsBanner());
   EXPECT_THAT(adEvents,
               ElementsAre(InterstitialOpened, InterstitialPaid, InterstitialClosed, RewardedUnavailable));
 }

@@ -185,5 +185,26 @@ TEST_F(Ads, TheDormantRotationPrefersLightNetworksAndSpacesInterstitials) {
   EXPECT_EQ(failure, AdsManager::AdError::NO_INTERNET);
 }
 
+TEST_F(Ads, TheDormantRotationReplacesABannerThatHasGrownHeavy) {
+  AdsManager& manager = *AdsManager::Ins();
+  std::string calls;
+  for (const auto& [name, weight] : {std::pair{"a", 1}, {"b", 2}}) {
+    manager.Rotation(AdsManager::AdsType::BANNER)
+        .Add(std::make_shared<AdsDisplayObj>(AdsDisplayObj{
+            .adsNetworkObj = std::make_shared<AdsNetworkObj>(AdsNetworkObj{{AdsNetwork::NETWORK_A, weight}}),
+            .isLoaded = true,
+            .ShowAds = [&calls, name = name] { (calls += '+') += name; },
+            .HideAds = [&calls, name = name] { (calls += '-') += name; }}));
+  }
+  manager.ShowBanner();
+  for (int rotation = 0; rotation < 2; ++rotation) {
+    manager.RotateBannerAfter(1);
+    StepSeconds(1.1);
+  }
+  manager.m_bForceChangeBanner = true;
+  Step(3);
+  EXPECT_EQ(calls, "+a-a+b-b+b");
+}
+
 }  // namespace
 }  // namespace edgewise::test

@@ -23,8 +23,8 @@ void PlayTrack(AudioSource& player, const MusicConfig& track) {
 }  // namespace
 
 EDGEWISE_SETTINGS(SoundSetting)
-EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, StopIngameMusic,
-                   SetMusicOn, SetSfxOn)
+EDGEWISE_COMPONENT(MusicController, PlayMenuMusic, StopMenuMusic, PlayIngameMusic, PlayRandomIngameMusic,
+                   StopIngameMusic, SetMusicOn, SetSfxOn)
 
 void MusicController::OnCreate() {
   After(kSfxSwitchDelay, [this] { SetSfxOn(IsSfxOn()); });

@@ -40,6 +40,9 @@ class CheatManager final : public SingletonMono<CheatManager> {
 
   Ref<CheatLevelStageBtn> cheatLevelStage;
 
+ private:
+  void OnStart() override;
+
   EDGEWISE_FIELDS(CheatManager, (SingletonMono<CheatManager>), cheatLevelStage)
 };
 

@@ -33,9 +33,10 @@ void Timer::Start() {
 void Timer::Start(float duration) {
   const bool isExpandable = Config().expandable;
   if (Started && !isExpandable) return;
+  const bool wasRunning = std::exchange(Started, true) && !Finished();
   const std::int64_t now = DateTime::Now().ticks;
   EndTime = (isExpandable ? std::max(EndTime, now) : now) + TimeSpan::FromSeconds(std::trunc(duration)).ticks;
-  std::exchange(Started, true) ? OnExpand() : OnStart();
+  wasRunning ? OnExpand() : OnStart();
 }
 
 void Timer::Stop() {

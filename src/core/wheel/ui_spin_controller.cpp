@@ -7,6 +7,7 @@
 #include "core/helpers/list_ext.h"
 #include "core/records/local_data.h"
 #include "core/timers/tick_timer.h"
+#include "core/wheel/user_spins.h"
 #include "core/wheel/wheel_turn.h"
 #include "engine/scene/register.h"
 #include "platform/log.h"
@@ -44,6 +45,7 @@ bool UISpinController::IsPremium() const {
 
 void UISpinController::OnEnable() {
   if (!Config()) return;
+  PayOwedSpin();
   if (price) {
     price->SetPrice(Config()->cost);
     price->Object().SetActive(!Config()->watchAd);
@@ -112,7 +114,6 @@ void UISpinController::Spin(Ref<UISpinItem> selectedItem) {
       if (self) self->OnAdRewarded();
     });
   }
-  if (!Config()->watchAd) ChargePrice();
   DoSpin();
 }
 
@@ -120,6 +121,16 @@ void UISpinController::ChargePrice() {
   UserCurrency::Ins()
       ->Get(Config()->cost.currency)
       ->AddValue(-static_cast<double>(CurrentPrice().value), true);
+}
+
+// The price is never stored without the prize that it bought.
+void UISpinController::BookSpin() {
+  OwedSpin spin{SelectedItem->Config()->reward.Clone(), Config()->watchAd && !watchAdSpin};
+  if (isPremiumSpin) spin.prize.Multiply(Config()->multiplyValue);
+  const LocalData::Transaction transaction;
+  if (!Config()->watchAd) ChargePrice();
+  UserSpins::Ins()->owed[spinId] = spin;
+  UserSpins::Ins()->Save();
 }
 
 // The wheel may have been hidden, or shown anew, while the advertisement played.
@@ -132,6 +143,7 @@ void UISpinController::OnAdRewarded() {
 }
 
 void UISpinController::DoSpin() {
+  BookSpin();
   if (spinSfx) spinSfx->Play();
   SceneObject& turning = spinCursor ? cursor->Object() : Object();
   onStart();
@@ -143,7 +155,7 @@ void UISpinController::OnSpinDone(UISpinItem& slot) {
   const SpinItemConfig& prize = *slot.Config();
   spining = false;
   spinTween = {};
-  Pay(prize);
+  PayOwedSpin();
   if (spinSfx) spinSfx->Stop();
   onEnded(slot);
   onStop();
@@ -153,12 +165,14 @@ void UISpinController::OnSpinDone(UISpinItem& slot) {
 }
 
 // The prize of a free spin is never stored without its cool-down.
-void UISpinController::Pay(const SpinItemConfig& prize) {
+void UISpinController::PayOwedSpin() {
+  const auto entry = UserSpins::Ins()->owed.extract(spinId);
+  if (!entry) return;
+  const OwedSpin& spin = entry.mapped();
   const LocalData::Transaction transaction;
-  RewardConfig reward = prize.reward.Clone();
-  if (isPremiumSpin) reward.Multiply(Config()->multiplyValue);
-  RewardHandler::Ins()->Apply({&reward, 1});
-  if (Config()->watchAd && !watchAdSpin) StartAndSave(FreeTimer());
+  UserSpins::Ins()->Save();
+  RewardHandler::Ins()->Apply({&spin.prize, 1});
+  if (spin.wasFree) StartAndSave(FreeTimer());
   StartAndSave(PremiumTimer());
 }
 

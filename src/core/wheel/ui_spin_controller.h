@@ -8,7 +8,8 @@
 namespace edgewise {
 
 /// A prize wheel, on the object that shows its face. A spin draws its slot first, then turns the wheel or the
-/// cursor onto it, and pays. One that is interrupted, by hiding the wheel or leaving the app, pays at once.
+/// cursor onto it, and pays. One that is interrupted, by hiding the wheel or leaving the app, pays at once;
+/// one that the process did not outlive pays when the wheel is next shown.
 class UISpinController final : public Component, public IObserver {
  public:
   /// Null for an unknown `spinId`, and the wheel then does nothing.
@@ -72,10 +73,11 @@ class UISpinController final : public Component, public IObserver {
   void ShowPremiumLooks();
 
   void ChargePrice();
+  void BookSpin();
   void OnAdRewarded();
   void DoSpin();
   void OnSpinDone(UISpinItem& slot);
-  void Pay(const SpinItemConfig& prize);
+  void PayOwedSpin();
 
   std::vector<Ref<UISpinItem>> spinItems;
   Tween spinTween;

@@ -71,7 +71,7 @@ void AdMediationManager::ShowInterstitialAd(const std::string& where, int level)
 }
 
 void AdMediationManager::LoadBanner() {
-  Service().LoadBanner(platform::BannerPosition::Bottom);
+  Service().LoadBanner();
 }
 
 void AdMediationManager::HideBanner() {

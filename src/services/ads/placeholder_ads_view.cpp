@@ -27,7 +27,7 @@ void PlaceholderAdsView::OnLateUpdate() {
   panel->SetActive(state.has_value());
   Input::SetBlocked(state.has_value());
   if (state) ShowCountdown(*state);
-  ShowBanner(ads_->Banner().has_value());
+  ShowBanner(ads_->ShowsBanner());
 }
 
 void PlaceholderAdsView::ShowCountdown(const platform::PlaceholderAds::PanelState& state) {

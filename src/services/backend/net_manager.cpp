@@ -94,16 +94,16 @@ void NetManager::Close() {
 // The client calls no handler once it is closed, so `this` cannot outlive the manager in them.
 void NetManager::OnStartListening() {
   using enum platform::ConnectionEvent;
-  const auto logs = [](std::string_view line) {
-    return [line](const std::string&) { log::Info("{}", line); };
+  const auto on = [this](platform::ConnectionEvent event, void (NetManager::*handler)()) {
+    manager->On(event, [this, handler](const std::string&) { (this->*handler)(); });
   };
-  manager->On(Connect, [this](const std::string&) { OnServerConnect(); });
-  manager->On(Reconnecting, [this](const std::string&) { OnReconnecting(); });
-  manager->On(Disconnect, logs("OnDisconnect"));
-  manager->On(Error, logs("OnError"));
-  manager->On(Reconnect, logs("Reconnected"));
-  manager->On(ReconnectAttempt, logs("ReconnectAttempt"));
-  manager->On(ReconnectFailed, logs("ReconnectFailed"));
+  on(Connect, &NetManager::OnServerConnect);
+  on(Disconnect, &NetManager::OnServerDisconnect);
+  on(Error, &NetManager::OnError);
+  on(Reconnect, &NetManager::OnReconnect);
+  on(Reconnecting, &NetManager::OnReconnecting);
+  on(ReconnectAttempt, &NetManager::OnReconnectAttempt);
+  on(ReconnectFailed, &NetManager::OnReconnectFailed);
 }
 
 void NetManager::LoadEvents() {
@@ -130,9 +130,29 @@ void NetManager::OnServerConnect() {
   if (AccountManager::Instance().DeviceId()) CSInitSession().Send(false);
 }
 
+void NetManager::OnServerDisconnect() {
+  log::Info("OnDisconnect");
+}
+
+void NetManager::OnError() {
+  log::Info("OnError");
+}
+
+void NetManager::OnReconnect() {
+  log::Info("Reconnected");
+}
+
 void NetManager::OnReconnecting() {
   isSessionStarted = false;
   log::Info("Reconnecting");
+}
+
+void NetManager::OnReconnectAttempt() {
+  log::Info("ReconnectAttempt");
+}
+
+void NetManager::OnReconnectFailed() {
+  log::Info("ReconnectFailed");
 }
 
 void NetManager::StartSession() {

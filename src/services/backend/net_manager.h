@@ -43,8 +43,14 @@ class NetManager final : public Tracked {
   void LoadEvents();
   void RequestDeviceId();
   void OnDeviceId(const std::string& id);
+
   void OnServerConnect();
+  void OnServerDisconnect();
+  void OnError();
+  void OnReconnect();
   void OnReconnecting();
+  void OnReconnectAttempt();
+  void OnReconnectFailed();
 
   std::shared_ptr<platform::SocketIoClient> manager;
   std::string uri;

@@ -22,7 +22,9 @@ void InternetConntectionWatcher::OnCreate() {
 }
 
 void InternetConntectionWatcher::CheckWhenDue() {
-  if (DateTime::UtcNow() - m_dtLastTimeCheckWifi > kCheckInterval) CheckInternetImmediately();
+  const DateTime now = DateTime::UtcNow();
+  const bool wasClockSetBack = now < m_dtLastTimeCheckWifi;
+  if (wasClockSetBack || now - m_dtLastTimeCheckWifi > kCheckInterval) CheckInternetImmediately();
 }
 
 void InternetConntectionWatcher::CheckInternetImmediately(Callback cb) {
