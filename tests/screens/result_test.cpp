@@ -24,6 +24,7 @@ class ResultTest : public ScreenTest {
 };
 
 TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers) {
+  Save().currentLevel = 2;  // A win that has led here is followed by no skin offer.
   SetCoins(0);
   BootToFirstTurn();
   std::vector<Action> ads;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_lighting.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/mesh_pipeline.h"
 #include "engine/render/renderer.h"
@@ -14,7 +15,8 @@ void RenderPass::Run(const Camera& camera, Roster<Renderer>& renderers) {
   const SceneObject& eye = camera.Object();
   view_ = {eye.Position(), eye.Right(),         eye.Up(),
            eye.Forward(),  camera.orthographic, camera.ProjectionMatrix() * camera.ViewMatrix()};
-  const Lighting lighting = Lighting::Current();
+  const Ref<CameraLighting> ownLighting = camera.Get<CameraLighting>();
+  const Lighting lighting = ownLighting ? ownLighting->ForPass() : Lighting::Current();
   Engine::Local<MeshPipeline>().Begin(view_, lighting, camera.fog);
   Collect(camera, renderers);
   DrawQueue(Queue::Opaque);

@@ -47,13 +47,25 @@ Asset<Texture> HeroSkin(int skinIndex) {
   return Attribute(ItemType::PlayerSkin, skinIndex, attribute).ValueAsTexture();
 }
 
+const std::string& SkinName(int skinIndex) {
+  return Items(ItemType::PlayerSkin).at(skinIndex % SkinCount())->name;
+}
+
+const std::string& ModelName(int modelIndex) {
+  return Items(ItemType::PlayerEvolution).at(modelIndex)->name;
+}
+
+Color HairColor(int modelIndex) {
+  return Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor();
+}
+
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent) {
   SceneObject& model = *Attribute(ItemType::PlayerEvolution, modelIndex, "Model").ValueAsTemplate();
   Player& hero = LoadPlayer(model, PlayerPos::Player1, parent);
   EquipHero(hero);
   hero.SetUpPlayerConfig(GameConfig::Ins().MainPlayer(), -1);
   hero.UpdateSkin(HeroSkin(skinIndex));
-  hero.UpdateHairColor(Attribute(ItemType::PlayerEvolution, modelIndex, "HairColor").ValueAsColor());
+  hero.UpdateHairColor(HairColor(modelIndex));
   return hero;
 }
 

@@ -10,6 +10,9 @@ int SkinCount();
 int ModelCount();
 /// An index past the last skin starts again at the first.
 Asset<Texture> HeroSkin(int skinIndex);
+const std::string& SkinName(int skinIndex);
+const std::string& ModelName(int modelIndex);
+Color HairColor(int modelIndex);
 
 /// The hero as one of its evolution models, with the saved weapons.
 Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent = {});

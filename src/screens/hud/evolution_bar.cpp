@@ -36,7 +36,7 @@ void EvolutionBar::SetUp() {
 }
 
 void EvolutionBar::OnEvolution() {
-  if (HasView("Evolution")) ViewManager::Ins()->Show("Evolution");
+  ViewManager::Ins()->Show("Evolution");
 }
 
 }  // namespace edgewise

@@ -68,7 +68,7 @@ void InGameView::Show(const ViewParams& params) {
 void InGameView::OfferSkinOnce() {
   if (hasShowUnlockView || UserSaveData::Ins()->currentStageProcess != level_rules::kWinsPerSkinOffer) return;
   hasShowUnlockView = true;
-  isWaitForUnlockView = GameManager::Ins()->IsNextSkinAvaible() && HasView(kSkinView);
+  isWaitForUnlockView = GameManager::Ins()->IsNextSkinAvaible();
   if (isWaitForUnlockView) GoToView(kSkinView);
 }
 
@@ -85,6 +85,9 @@ void InGameView::UpdateTopBar() {
 }
 
 void InGameView::OnReachNextLevel() {
+  // The hero may arrive while a skin or an evolution is on offer. The level starts when that screen is left.
+  if (const Ref<View> current = ViewManager::Ins()->CurrentView; current && current != Ref<View>(this))
+    return;
   OfferFreeSpin();
   hasSetupBattleInfo = isFirstHit = true;
   hitCount = 0;

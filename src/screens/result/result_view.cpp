@@ -175,7 +175,7 @@ void ResultView::GoOn() {
   if (progressLevelInner->fillAmount >= 1) progressLevelInner->fillAmount = 0;
   Hide();
   const bool hasWonChallenge = isWin && level_rules::IsChallengeLevel(UserSaveData::Ins()->currentLevel - 1);
-  if (hasWonChallenge && !GameConfig::Ins().darezFruitConfig.isEnableDarezFruit && HasView(kSkinView)) {
+  if (hasWonChallenge && !GameConfig::Ins().darezFruitConfig.isEnableDarezFruit) {
     ViewManager::Ins()->ShowWithParams(kSkinView, {isWin});
   } else {
     GameManager::Ins()->OnSetUpNewLevel(isWin);

@@ -42,9 +42,6 @@ inline void MarkEmptyKeySlots(const std::vector<Ref<SceneObject>>& marks, int ke
 }
 
 /// Whether the content has that screen. An offer whose screen it lacks is passed over.
-inline bool HasView(const std::string& name) {
-  return TemplateExists(ViewManager::viewDir + name + "View");
-}
 inline bool HasDialog(const std::string& name) {
   return TemplateExists(DialogManager::dialogDir + name + "Dialog");
 }
