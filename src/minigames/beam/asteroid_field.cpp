@@ -9,7 +9,9 @@ EDGEWISE_COMPONENT(AsteriodSpawnBox)
 EDGEWISE_COMPONENT(TriggerChangingPos)
 EDGEWISE_COMPONENT(AsteroidPartManager)
 
-void AsteriodSpawnBox::OnStart() { partManager = Object().GetInParents<AsteroidPartManager>(); }
+void AsteriodSpawnBox::OnStart() {
+  partManager = Object().GetInParents<AsteroidPartManager>();
+}
 
 void AsteriodSpawnBox::Init() {
   constexpr int kFillFrames = 2;

@@ -24,7 +24,9 @@ void asteroid::ShowWithin(SceneObject& asteroid, const Bounds& volume) {
   ScaleTo(asteroid, Random().Float(kSmallest, kLargest), kGrowTime);
 }
 
-void asteroid::HideRock(SceneObject& asteroid) { asteroid.Child(0).SetActive(false); }
+void asteroid::HideRock(SceneObject& asteroid) {
+  asteroid.Child(0).SetActive(false);
+}
 
 void asteroid::Tint(SceneObject& asteroid, Color color) {
   for (const Ref<MeshRenderer>& renderer : asteroid.GetAllInChildren<MeshRenderer>(Inactive::Include))

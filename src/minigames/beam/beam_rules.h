@@ -28,7 +28,8 @@ struct Burn {
 constexpr Burn PlanBurn(float fullSeconds, float powerLeft, std::int64_t fullReward) {
   const float seconds = std::min(fullSeconds, powerLeft);
   if (seconds <= 0) return {};
-  const auto coins = static_cast<std::int64_t>(double{seconds} * static_cast<double>(fullReward) / fullSeconds);
+  const auto coins =
+      static_cast<std::int64_t>(double{seconds} * static_cast<double>(fullReward) / fullSeconds);
   return {seconds, coins, static_cast<std::int64_t>(static_cast<double>(coins) * kPaymentInterval / seconds)};
 }
 

@@ -13,9 +13,13 @@ constexpr float kMuzzleShare = 0.25f, kFlareLength = 40;
 /// The length over which a steered head bends the beam.
 constexpr float kBendLength = 30;
 
-float Flare(float fromMuzzle) { return Lerp(kMuzzleShare, 1.f, Clamp01(fromMuzzle / kFlareLength)); }
+float Flare(float fromMuzzle) {
+  return Lerp(kMuzzleShare, 1.f, Clamp01(fromMuzzle / kFlareLength));
+}
 
-float Turns(double count) { return static_cast<float>(std::fmod(count, 1)) * 2 * kPi; }
+float Turns(double count) {
+  return static_cast<float>(std::fmod(count, 1)) * 2 * kPi;
+}
 
 }  // namespace
 

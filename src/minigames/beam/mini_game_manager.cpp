@@ -30,7 +30,9 @@ void ShowAndPlay(ParticleSystem& effect) {
 
 EDGEWISE_COMPONENT(MiniGameManager)
 
-Ref<MiniGameManager> MiniGameManager::Ins() { return Engine::Local<Instance>().manager; }
+Ref<MiniGameManager> MiniGameManager::Ins() {
+  return Engine::Local<Instance>().manager;
+}
 
 void MiniGameManager::OnCreate() {
   Engine::Local<Instance>().manager = this;
@@ -121,12 +123,14 @@ Routine MiniGameManager::FireSequence(float power) {
 
 void MiniGameManager::OnProjectileStop() {
   constexpr float kBlendAtRest = 0.5f, kResultDelay = 2;
-  constexpr int kStars = 0;
+  static constexpr int kStars = 0;
   camBrain->defaultBlendTime = kBlendAtRest;
   fxSpeed->Stop();
   SetShown(fxSpeed, false);
   BookMiniGame(totalReward);
-  AfterReal(kResultDelay, [this] { ViewManager::Ins()->ShowWithParams("Result", {true, totalReward, kStars}); });
+  AfterReal(kResultDelay, [this] {
+    ViewManager::Ins()->ShowWithParams("Result", {true, totalReward, kStars});
+  });
 }
 
 void MiniGameManager::Sleep() {

@@ -14,7 +14,9 @@
 namespace edgewise {
 namespace {
 
-Ref<SceneObject> PanelOf(Widget widget) { return widget.object.Parent(); }
+Ref<SceneObject> PanelOf(Widget widget) {
+  return widget.object.Parent();
+}
 
 std::string DistanceText(std::int64_t distance) {
   constexpr int kDigits = 4;
@@ -191,9 +193,10 @@ void MiniGameView::FloatReward(Vec3 hitPos, std::int64_t reward) {
   const Vec2 drift{CosmeticRandom().Int(-kAside, kAside), CosmeticRandom().Int(kLeastRise, kMostRise)};
   panel.SetActive(true);
   UiRect::Of(panel).SetAnchoredPosition(start);
-  AnchoredMoveTo(UiRect::Of(panel), start + drift, kDriftTime).SetEase(Ease::InOutQuad).OnComplete(this, [&panel] {
-    DelayedCall(panel, kLinger, [&panel] { panel.SetActive(false); }).RealTime();
-  });
+  AnchoredMoveTo(UiRect::Of(panel), start + drift, kDriftTime)
+      .SetEase(Ease::InOutQuad)
+      .OnComplete(this,
+                  [&panel] { DelayedCall(panel, kLinger, [&panel] { panel.SetActive(false); }).RealTime(); });
 }
 
 void MiniGameView::ShowTotal() {
@@ -201,7 +204,9 @@ void MiniGameView::ShowTotal() {
   SceneObject& label = txtTotalReward->Object();
   txtTotalReward->SetText(std::to_string(totalReward));
   KillTweens(label);
-  Sequence(label).Append(ScaleTo(label, kSwollen, kSwellTime).SetEase(Ease::OutBack)).Append(ScaleTo(label, 1, kSettleTime));
+  Sequence(label)
+      .Append(ScaleTo(label, kSwollen, kSwellTime).SetEase(Ease::OutBack))
+      .Append(ScaleTo(label, 1, kSettleTime));
 }
 
 }  // namespace edgewise

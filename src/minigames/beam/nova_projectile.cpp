@@ -119,7 +119,8 @@ void NovaProjectile::Steer() {
     beginMovePos = head.LocalPosition();
   }
   if (!pointer.isDown) return;
-  const Vec2 drag = (pointer.position - Vec2(lastMousePos)) * (kUnitsPerPixel * kDesignWidth / Screen::Width());
+  const Vec2 drag =
+      (pointer.position - Vec2(lastMousePos)) * (kUnitsPerPixel * kDesignWidth / Screen::Width());
   const Vec3 wanted = beginMovePos + head.Up() * drag.y - head.Forward() * drag.x;
   head.SetLocalPosition(MoveTowards({0, 0, 0}, wanted, steerLimit));
 }

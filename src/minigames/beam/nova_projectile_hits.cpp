@@ -37,7 +37,8 @@ void NovaProjectile::LayAsteroidChain() {
     SceneObject& rock = *lastComboAsteriod.emplace_back(AsteriolPoolManager::Ins()->GetAFreeAsteriod());
     rock.name = "FreeAsteroid";
     asteroid::Tint(rock, AsteroidPartManager::Ins()->currentColor);
-    asteroid::ShowWithin(rock, Bounds::Around(front.max + step * static_cast<float>(link), Vec3(2 * kScatter)));
+    asteroid::ShowWithin(rock,
+                         Bounds::Around(front.max + step * static_cast<float>(link), Vec3(2 * kScatter)));
   }
 }
 
@@ -51,9 +52,9 @@ void NovaProjectile::OnHitPlanet(float /*hitTime*/, SceneObject& planet) {
   const GameConfig& config = GameConfig::Ins();
   ++planetHittedIndex;
   const float powerLeft = mFlytime - eslapedMoving;
-  const beam_rules::Burn burn =
-      beam_rules::PlanBurn(currentHitTimeEachPlanet, powerLeft,
-                           config.GetReward(std::min(config.maximumPlanet, planetHittedIndex), currentMiniGameLevel));
+  const beam_rules::Burn burn = beam_rules::PlanBurn(
+      currentHitTimeEachPlanet, powerLeft,
+      config.GetReward(std::min(config.maximumPlanet, planetHittedIndex), currentMiniGameLevel));
   currentHitTime = burn.seconds;
   totalRewardOnHitPLanet = burn.coins;
   dps = burn.coinsPerPayment;
@@ -66,8 +67,8 @@ void NovaProjectile::OnHitPlanet(float /*hitTime*/, SceneObject& planet) {
   SetShown(beamHitPlanetFXRoot, true);
   beamHitPlanetFXRoot->Restart();
   DoShake(burn.seconds, kQuake, kQuakeFrequency);
-  StartRoutine(BurnPlanet(
-      planet, powerLeft >= burn.seconds && config.IsCanDestroyPlanet(planetHittedIndex, currentMiniGameLevel)));
+  StartRoutine(BurnPlanet(planet, powerLeft >= burn.seconds &&
+                                      config.IsCanDestroyPlanet(planetHittedIndex, currentMiniGameLevel)));
 }
 
 void NovaProjectile::PayForBurning() {
@@ -121,7 +122,9 @@ Routine NovaProjectile::DestroyPlanet(Ref<SceneObject> planet) {
   constexpr float kCollapsed = 0.7f, kSwollen = 1.7f, kScaleTime = 1, kBlastAhead = 3;
   isPendingHitPlanet = true;
   Time::SetScale(kSlowMotion);
-  Sequence(planet).Append(ScaleTo(*planet, kCollapsed, kScaleTime)).Append(ScaleTo(*planet, kSwollen, kScaleTime));
+  Sequence(planet)
+      .Append(ScaleTo(*planet, kCollapsed, kScaleTime))
+      .Append(ScaleTo(*planet, kSwollen, kScaleTime));
   sfxPlayerHit->Play("DestroyPlanet");
   HitFxManager::Ins()->ShowBreakPlanetFx(Object().Position() + myWayDir * kBlastAhead);
   co_await RealSeconds(kSlowMotionTime);

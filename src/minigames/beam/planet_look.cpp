@@ -40,7 +40,11 @@ void PlanetLook::SetGlow(float share) {
 
 void PlanetLook::SetCracks(float share) {
   cracks->SetEnabled(share > 0);
-  if (share > 0) cracks->OwnMaterial().tiling.y = 1 / share;
+  if (share <= 0) return;
+  // Squeezes the picture toward its top edge.
+  Material& shell = cracks->OwnMaterial();
+  shell.tiling.y = 1 / share;
+  shell.offset.y = 1 - shell.tiling.y;
 }
 
 void PlanetLook::Heat(float seconds) {

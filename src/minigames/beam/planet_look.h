@@ -26,7 +26,7 @@ class PlanetLook final : public Component {
   /// How long a burn takes to heat it through.
   float heatTime = 2.5f;
   /// The shards' flight: the multiple of their distance from the middle at which it ends, and its seconds.
-  float shardSpread = 6, shardTime = 1.2f;
+  float shardSpread = 4.5f, shardTime = 1.5f;
 
  private:
   void OnCreate() override;
