@@ -38,19 +38,6 @@ class DuelController : public test::GameTest {
     StepSeconds(1);
     ASSERT_EQ(Scene::Current().Name(), scene);
   }
-
-  /// Starts again on what the store holds at this moment, as after a crash.
-  void CrashAndRestart() {
-    const test::TempFolder stored;
-    const auto everything =
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(data.Path(), stored.Path(), everything);
-    Quit();
-    device.reset();
-    std::filesystem::remove_all(data.Path());
-    std::filesystem::copy(stored.Path(), data.Path(), everything);
-    Restart();
-  }
 };
 
 TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
@@ -67,7 +54,7 @@ TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
   Game().OnWin();
   Game().OnWin();
   EXPECT_EQ(ends, (decltype(ends){{6, PassLevelStatus::Fail}, {6, PassLevelStatus::Pass}}));
-  CrashAndRestart();
+  KillAndRestart();
   EXPECT_EQ(Save().lastUnreceiveCoin, reward);
   EXPECT_EQ(Save().currentLevel, 7);
   EXPECT_EQ(Save().currentLevelEnemy, 8);
@@ -76,16 +63,13 @@ TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
 
 TEST_F(DuelController, UnclaimedCoinsArePaidOnceHoweverOftenTheAppDies) {
   // Here the fruit game follows at once, so that no opponent's set-up saves the record by the way.
-  content.Write("scenes/DarezFruit.json", "[]");
-  options.settingOverrides = {"GameConfig.darezFruitConfig.isEnableDarezFruit=true"};
-  Restart();
   const double before = Coins();
   Save().currentLevel = 4;
   Save().lastUnreceiveCoin = 70;
   Save().Save();
   for (int run = 0; run < 2; ++run) {
     BootInto();
-    CrashAndRestart();
+    KillAndRestart();
     EXPECT_EQ(Coins(), before + 70);
   }
 }
@@ -209,6 +193,7 @@ TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
 
 TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
   constexpr float kHudBottom = 0.22f, kHudTop = 0.73f;
+  SwitchFruitGameOff();
   for (const glm::ivec2 size : {glm::ivec2{540, 1260}, {540, 960}, {720, 960}}) {
     for (const int level : {1, 4, 7}) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", level " << level);

@@ -51,6 +51,7 @@ class LooksTest : public ScreenTest {
 };
 
 TEST_F(LooksTest, AWonChallengeOffersASkinThatIsTakenOnce) {
+  SwitchFruitGameOff();
   Save().currentLevel = 4;
   Save().currentStageProcess = 3;
   Save().currentPowerLevel = 40;
@@ -151,6 +152,7 @@ TEST_F(LooksTest, TheEvolvedHeroCarriesOnTheDuel) {
 
 // The button is there from the level's first frame: during the walk in, and during a challenge's preview.
 TEST_F(LooksTest, AnEvolutionOpenedBeforeTheFirstTurnReturnsToTheDuel) {
+  SwitchFruitGameOff();
   for (const int level : {2, 4}) {
     for (const char* answer : {"AcceptAd", "NoThanks"}) {
       SCOPED_TRACE(answer + std::to_string(level));

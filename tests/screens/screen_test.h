@@ -46,18 +46,6 @@ class ScreenTest : public GameTest {
   static void ShowResult(bool isWin, std::int64_t reward) {
     ViewManager::Ins()->ShowWithParams("Result", {isWin, reward, 3});
   }
-
-  /// Starts again from what is stored now, without the saves of an orderly end.
-  void KillAndRestart() {
-    namespace fs = std::filesystem;
-    const TempFolder snapshot;
-    fs::copy(data.Path(), snapshot.Path(), fs::copy_options::recursive);
-    Quit();
-    device.reset();
-    fs::remove_all(data.Path());
-    fs::copy(snapshot.Path(), data.Path(), fs::copy_options::recursive);
-    Restart();
-  }
 };
 
 }  // namespace edgewise::test

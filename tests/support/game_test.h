@@ -22,6 +22,12 @@ class GameTest : public EngineTest {
     ASSERT_FALSE(engine->Failure()) << *engine->Failure();
   }
 
+  /// Starts again with a duel on every fourth level too.
+  void SwitchFruitGameOff() {
+    options.settingOverrides.push_back("GameConfig.darezFruitConfig.isEnableDarezFruit=false");
+    Restart();
+  }
+
   /// Whether the view or dialog of that name is on screen, also on its way out.
   static bool IsShowing(std::string_view name) {
     return std::ranges::any_of(Scene::FindAll<BaseView>(),

@@ -52,6 +52,19 @@ class EngineTest : public testing::Test {
     engine.emplace(*device, options);
   }
 
+  /// Starts again on what the store holds at this moment, as after a crash.
+  void KillAndRestart() {
+    const TempFolder stored;
+    const auto everything =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(data.Path(), stored.Path(), everything);
+    Quit();
+    device.reset();
+    std::filesystem::remove_all(data.Path());
+    std::filesystem::copy(stored.Path(), data.Path(), everything);
+    Restart();
+  }
+
   void Step(int frames = 1, double frameLength = 1.0 / kFramesPerSecond) {
     for (int i = 0; i < frames; ++i) {
       Clock().Advance(frameLength);

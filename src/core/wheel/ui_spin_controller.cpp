@@ -7,14 +7,12 @@
 #include "core/helpers/list_ext.h"
 #include "core/records/local_data.h"
 #include "core/timers/tick_timer.h"
-#include "engine/scene/object_tweens.h"
+#include "core/wheel/wheel_turn.h"
 #include "engine/scene/register.h"
 #include "platform/log.h"
 
 namespace edgewise {
 namespace {
-
-constexpr float kFullTurn = 360;
 
 bool IsCountingDown(const Ref<Timer>& timer) {
   return timer && timer->Started && !timer->Finished();
@@ -136,11 +134,8 @@ void UISpinController::OnAdRewarded() {
 void UISpinController::DoSpin() {
   if (spinSfx) spinSfx->Play();
   SceneObject& turning = spinCursor ? cursor->Object() : Object();
-  const float stop = SelectedItem->Object().Euler().z + Random().Float(-anglePadding, anglePadding);
-  const float turn = (spinCursor ? stop - turning.Euler().z : -stop) - round * kFullTurn;
   onStart();
-  spinTween =
-      LocalRotateBy(turning, {0, 0, turn}, angleSpeed).SpeedBased().SetEase(Ease::InOutExpo).RealTime();
+  spinTween = TurnToSlot(turning, SelectedItem->Object(), {round, angleSpeed, anglePadding, spinCursor});
   spinTween.OnComplete(this, [this] { OnSpinDone(*SelectedItem); });
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/content/fields.h"
 
 namespace edgewise {
+
+class ContentNode;
 
 struct ComboBonus {
   int combo = 0;        ///< Fruits cut in one slash.
@@ -14,6 +17,8 @@ struct ComboBonus {
 };
 
 struct WaveFruit {
+  void Check(const ContentNode& node) const;
+
   float timeDelay = 0;  ///< Seconds after its last fruit.
   int totalFruit = 0;
 
@@ -22,6 +27,13 @@ struct WaveFruit {
 
 /// The fruit game, which takes the place of every fourth duel while it is switched on.
 struct DarezFruitConfig {
+  static constexpr int kSmallestCombo = 3;
+
+  int TotalFruit() const;
+  /// What a slash through that many fruits pays. A size without a row takes the nearest row below it.
+  std::int64_t ComboGold(int fruits, std::int64_t eachFruitReward) const;
+  void Check(const ContentNode& node) const;
+
   bool isEnableDarezFruit = false;
   /// What the circle battle divides its prize by.
   int amountFruit = 20;

@@ -103,6 +103,14 @@ void CheckClips(const ContentNode& node, std::string_view list,
           fmt::format("{} needs clips", list));
 }
 
+void CheckPrizes(const ContentNode& node, const GameConfig& config) {
+  Require(node, !config.luckySpinConfigs.luckySpinTimes.empty(), "luckySpinTimes is empty");
+  Require(node, !config.mmLuckySpinConfigs.mmLuckySpinRate.empty(), "mmLuckySpinRate is empty");
+  Require(node, !config.gachaConfigs.gachaRateTimes.empty(), "gachaRateTimes is empty");
+  Require(node, std::min(config.initDameUpgradePrice, config.initHPUpgradePrice) / 2 >= kSmallestCoinPrize,
+          "the upgrade prices are so low that a coin prize could be 0");
+}
+
 }  // namespace
 
 void HitData::Check(const ContentNode& node) const {
@@ -171,6 +179,7 @@ void GameConfig::Check(const ContentNode& node) const {
   CheckWeapons({node, "weaponConfigs"}, *this);
   CheckFighters({node, "playerConfigs"}, *this);
   CheckLevels({node, "levelConfig"}, *this);
+  CheckPrizes(node, *this);
 }
 
 }  // namespace edgewise

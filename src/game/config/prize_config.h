@@ -27,8 +27,15 @@ struct StarProgressConfig : BaseData {
 enum class SlotSpinType { CASH_X2, CASH, POWER_BOOST, DEFEND_BOOST, HP_BOOST, TOP_REWARD };
 EDGEWISE_ENUM(SlotSpinType, CASH_X2, CASH, POWER_BOOST, DEFEND_BOOST, HP_BOOST, TOP_REWARD)
 
+/// Row i of a table goes on slot i; further rows only add weight to a kind.
+inline constexpr int kWheelSlots = 6;
+/// Coin prizes are whole multiples of this.
+inline constexpr int kSmallestCoinPrize = 10;
+
 /// One slot of a wheel.
 struct SlotSpinRatio {
+  void Check(const ContentNode& node) const;
+
   SlotSpinType typeItem = SlotSpinType::CASH_X2;
   Asset<Texture> icon;
   int ratio = 0;
@@ -43,6 +50,8 @@ struct SlotSpinRatio {
 /// The weights of one showing of the lucky wheel.
 struct LuckySpinTimes : BaseData {
   using BaseData::BaseData;
+
+  void Check(const ContentNode& node) const;
 
   bool isUseOpenRatio = false;
   /// The first spin, and the second too with `isUseOpenRatio`.
@@ -65,6 +74,8 @@ struct LuckySpinConfig : BaseData {
 struct MMLuckySpinConfig : BaseData {
   using BaseData::BaseData;
 
+  void Check(const ContentNode& node) const;
+
   int levelUnlock = 0;
   /// Hours between free spins.
   int refeshTime = 0;
@@ -77,6 +88,8 @@ enum class TypeItemGacha { CASH, WEAPON };
 EDGEWISE_ENUM(TypeItemGacha, CASH, WEAPON)
 
 struct GachaRateItem {
+  void Check(const ContentNode& node) const;
+
   TypeItemGacha typeItem = TypeItemGacha::CASH;
   int ratio = 0;
   /// Added to the weight after each chest of coins, while the sword is still to be won.
@@ -88,6 +101,8 @@ struct GachaRateItem {
 /// The weights of one visit to the chest room.
 struct GachaRateTime : BaseData {
   using BaseData::BaseData;
+
+  void Check(const ContentNode& node) const;
 
   std::vector<GachaRateItem> gachaRate;
 

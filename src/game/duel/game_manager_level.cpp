@@ -212,8 +212,7 @@ void GameManager::BeginMiniGame(bool isFirtStart) {
 }
 
 bool GameManager::IsChestRoomDue() const {
-  return UserSaveData::Ins()->keysGacha >= level_rules::kKeysForChests &&
-         DialogManager::Ins()->FindDialog(kChestRoom);
+  return UserSaveData::Ins()->keysGacha >= level_rules::kKeysForChests;
 }
 
 void GameManager::AfterChestRoom(Action next) {

@@ -154,7 +154,8 @@ void GameManager::LuckySpinFinishCountDown() {
 
 Routine GameManager::WaitAllDialogHide() {
   bool isWheelShowing = false;
-  while (DialogManager::Ins()->StatusAllDialog(kFreeSpinDialog, isWheelShowing) ||
+  // The fruit game does not stop for a dialog, and its end is followed by dialogs of its own.
+  while (DialogManager::Ins()->StatusAllDialog(kFreeSpinDialog, isWheelShowing) || isPLayingMiniGame ||
          CurrentLevel() < GameConfig::Ins().mmLuckySpinConfigs.levelUnlock) {
     co_await Seconds(kDialogPollTime);
   }

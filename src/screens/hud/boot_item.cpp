@@ -22,6 +22,10 @@ int* StockOf(SlotSpinType type) {
 
 EDGEWISE_COMPONENT(BootItem)
 
+void BootItem::OnCreate() {
+  UserSaveData::Ins()->Subcribe(this);
+}
+
 void BootItem::UpdateUI() {
   constexpr int kDigits = 3;
   const int* stock = StockOf(type);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/records/observer.h"
 #include "engine/ui/text.h"
 #include "game/config/prize_config.h"
 
 namespace edgewise {
 
 /// The badge of a boost button: how many the player holds, or the offer of one for an advertisement.
-class BootItem final : public Component {
+class BootItem final : public Component, public IObserver {
  public:
   void UpdateUI();
   /// Takes one from the player's stock, if there is one.
@@ -18,7 +19,10 @@ class BootItem final : public Component {
   Ref<SceneObject> adsObj;
 
  private:
+  void OnCreate() override;
   void OnEnable() override { UpdateUI(); }
+  /// A wheel can add to the stock while the button is showing.
+  void OnNotify(IObservable&, const Scopes&) override { UpdateUI(); }
 
   EDGEWISE_FIELDS(BootItem, (Component), type, amountTxt, adsObj)
 };

@@ -5,6 +5,7 @@
 #include "game/config/level_rules.h"
 #include "game/duel/game_manager.h"
 #include "game/user_save_data.h"
+#include "screens/countdowns/free_spin_wait.h"
 #include "screens/countdowns/time_counter.h"
 #include "screens/rewards/screen_kit.h"
 #include "services/notifications/push_notification_manager.h"
@@ -101,16 +102,10 @@ void InGameView::OnReachNextLevel() {
 void InGameView::OfferFreeSpin() {
   const MMLuckySpinConfig& wheel = GameConfig::Ins().mmLuckySpinConfigs;
   const UserSaveData& save = *UserSaveData::Ins();
-  SetShown(btnLuckySpin, save.currentLevel >= wheel.levelUnlock && HasDialog(kFreeSpinDialog));
+  SetShown(btnLuckySpin, save.currentLevel >= wheel.levelUnlock);
   if (!IsShown(btnLuckySpin)) return;
 
-  const Action finish = [] { GameManager::Ins()->LuckySpinFinishCountDown(); };
-  if (save.isFreeSpin) {
-    finish();
-  } else {
-    TimeCounter::Ins()->TimeDecreaseStart(DuelRequests::kFreeSpinCountdown, save.timeMMLuckySpinCD,
-                                          wheel.refeshTime, finish);
-  }
+  save.isFreeSpin ? GameManager::Ins()->LuckySpinFinishCountDown() : free_spin_wait::Count();
   const TimeSpan wait = save.timeMMLuckySpinCD + TimeSpan::FromHours(wheel.refeshTime) - DateTime::UtcNow();
   PushNotificationManager::Ins()->addScheduleNotify(
       "free_spin", wait, "Have you forgotten to claim a FREE spin? Claim now!", "", "");

@@ -120,9 +120,8 @@ Routine ResultView::RunStarMeter() {
 }
 
 Routine ResultView::OnShowLuckySpinDialog() {
-  constexpr const char* kWheel = "LuckySpin";
   co_await RealSeconds(kBeat);
-  HasDialog(kWheel) ? ShowDialog(kWheel) : GameEvent::Ins()->onEndSpin();
+  ShowDialog("LuckySpin");
 }
 
 void ResultView::ShowRewardPanel() {

@@ -19,8 +19,11 @@ void CoinPayout::Credit(std::int64_t amount) {
 }
 
 void CoinPayout::Celebrate(std::int64_t amount, Action onCounted, CoinBurst burst) {
-  ShowAnimGold(burst);
-  UpdateUIWhenRunAnim(amount, std::move(onCounted));
+  const Action fly = [this, burst] {
+    if (IsRunning()) ShowAnimGold(burst);
+  };
+  burst.delay > 0 ? void(AfterReal(burst.delay, fly)) : fly();
+  UpdateUIWhenRunAnim(amount, burst.delay, std::move(onCounted));
 }
 
 void CoinPayout::ShowAnimGold(CoinBurst burst) {
@@ -43,7 +46,7 @@ void CoinPayout::OnCoinArrived() {
   GameEvent::Ins()->onHaptic(HAPTIC_EVENT::MONEY_ADD);
 }
 
-void CoinPayout::UpdateUIWhenRunAnim(std::int64_t amount, Action callback) {
+void CoinPayout::UpdateUIWhenRunAnim(std::int64_t amount, float delay, Action callback) {
   constexpr float kFlightTime = 1, kCountTime = 0.7f;
   uncounted_ += amount;
   const auto count = [this, counted = std::int64_t{0}](std::int64_t now) mutable {
@@ -51,7 +54,7 @@ void CoinPayout::UpdateUIWhenRunAnim(std::int64_t amount, Action callback) {
     ShowCounted();
   };
   TweenValue(this, std::int64_t{0}, amount, kCountTime, count)
-      .SetDelay(kFlightTime)
+      .SetDelay(delay + kFlightTime)
       .RealTime()
       .OnComplete(this, [this, callback] {
         if (uncounted_ == 0) UserCurrency::Ins()->Cash().Notify();

@@ -9,6 +9,8 @@ namespace edgewise {
 struct CoinBurst {
   Vec2 origin{0};
   int fewest = 20, most = 29;
+  /// Real time for which the flight and the count-up wait.
+  float delay = 0;
 };
 
 /// A screen's coin counter, paid into with a flight of coins and a count-up. The coins are the player's at
@@ -32,7 +34,7 @@ class CoinPayout final : public Component {
  private:
   void ShowAnimGold(CoinBurst burst);
   void OnCoinArrived();
-  void UpdateUIWhenRunAnim(std::int64_t amount, Action callback);
+  void UpdateUIWhenRunAnim(std::int64_t amount, float delay, Action callback);
   void ShowCounted();
 
   /// Coins that are being celebrated, and that the counter does not show yet.

@@ -22,6 +22,8 @@ class RewardClaim final : public Component {
   /// Starts a new claim, with both buttons hidden.
   void Open(Terms newTerms);
   bool IsOpen() const { return isOpen_; }
+  /// Multiplied once the advertisement has paid.
+  std::int64_t Reward() const { return terms_.reward; }
   /// Ends the claim without paying.
   void Close();
   /// Brings in "No thanks" once the offer has had its moment.

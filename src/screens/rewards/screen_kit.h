@@ -41,9 +41,4 @@ inline void MarkEmptyKeySlots(const std::vector<Ref<SceneObject>>& marks, int ke
   for (int i = 0; i < std::ssize(marks); ++i) marks[i]->SetActive(i >= keysHeld);
 }
 
-/// Whether the content has that screen. An offer whose screen it lacks is passed over.
-inline bool HasDialog(const std::string& name) {
-  return TemplateExists(DialogManager::dialogDir + name + "Dialog");
-}
-
 }  // namespace edgewise

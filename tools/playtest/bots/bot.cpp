@@ -16,10 +16,13 @@ void Bot::Tap(const ReachableButton& button) {
   Tap(button.windowPosition);
 }
 
-void Bot::Drag(Vec2 from, Vec2 to, int frames) {
-  plan_.emplace_back([this, from] { driver_.Press(from); });
-  for (int frame = 1; frame <= frames; ++frame) {
-    plan_.emplace_back([this, at = Lerp(from, to, static_cast<float>(frame) / frames)] { driver_.Move(at); });
+void Bot::Stroke(const std::vector<Vec2>& corners, int framesPerLeg) {
+  plan_.emplace_back([this, at = corners.front()] { driver_.Press(at); });
+  for (std::size_t leg = 1; leg < corners.size(); ++leg) {
+    for (int frame = 1; frame <= framesPerLeg; ++frame) {
+      const Vec2 at = Lerp(corners[leg - 1], corners[leg], static_cast<float>(frame) / framesPerLeg);
+      plan_.emplace_back([this, at] { driver_.Move(at); });
+    }
   }
   plan_.emplace_back([this] { driver_.Release(); });
 }

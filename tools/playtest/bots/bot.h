@@ -30,7 +30,9 @@ class Bot : public Tracked {
   // These queue up, a frame for each touch.
   void Tap(Vec2 position) { Drag(position, position, 0); }
   void Tap(const ReachableButton& button);
-  void Drag(Vec2 from, Vec2 to, int frames);
+  void Drag(Vec2 from, Vec2 to, int frames) { Stroke({from, to}, frames); }
+  /// From corner to corner without lifting the finger.
+  void Stroke(const std::vector<Vec2>& corners, int framesPerLeg);
   void Wait(int frames);
   Vec2 Anywhere();
 

@@ -8,11 +8,13 @@
 #include "game/user_save_data.h"
 #include "playtest/bots/bot.h"
 #include "playtest/bots/buttons.h"
+#include "playtest/bots/slicing.h"
 
 namespace edgewise::playtest {
 namespace {
 
-/// Aims for the middle of the bar, buys the upgrades it can afford and takes each offer once a level.
+/// Aims for the middle of the bar and at the fruit, buys the upgrades it can afford and takes each offer once
+/// a level.
 class CarefulBot final : public Bot {
  public:
   CarefulBot(Driver& driver, std::uint64_t seed) : Bot(driver, seed) {
@@ -29,6 +31,7 @@ class CarefulBot final : public Bot {
   void Decide() override {
     if (aim_) return KeepAiming();
     const Buttons buttons;
+    if (IsSlicing() && !buttons.WayOn()) return Slice();
     if (const ReachableButton* choice = Choose(buttons))
       Tap(*choice);
     else if (buttons.Find({Buttons::kFight}))
@@ -61,6 +64,14 @@ class CarefulBot final : public Bot {
     const Player& hero = *GameManager::Ins()->currentPlayer[0];
     if (static_cast<float>(hero.currentHP) > kLowHealth * static_cast<float>(hero.m_MaxHP)) return nullptr;
     return heal && !tried_.contains(heal->path) ? heal : other;
+  }
+
+  void Slice() {
+    std::vector<Vec2> corners = PlanSlash();
+    if (corners.empty()) return;
+    // Coming to rest ends the slash, which is then paid.
+    corners.push_back(corners.back());
+    Stroke(corners, kFramesPerSlashLeg);
   }
 
   void KeepAiming() {

@@ -1,10 +1,11 @@
 #include "playtest/bots/bot.h"
 #include "playtest/bots/buttons.h"
+#include "playtest/bots/slicing.h"
 
 namespace edgewise::playtest {
 namespace {
 
-/// Taps the bar at random moments, buys nothing and declines every offer.
+/// Taps the bar at random moments, swipes blindly at the fruit, buys nothing and declines every offer.
 class CarelessBot final : public Bot {
  public:
   using Bot::Bot;
@@ -16,8 +17,16 @@ class CarelessBot final : public Bot {
     const Buttons buttons;
     const ReachableButton* choice = buttons.WayOn();
     if (!choice) choice = buttons.Find({Buttons::kFight});
+    if (!choice && IsSlicing()) return Swipe();
     if (choice) Tap(*choice);
     Wait(whim_.Int(kShortestPause, kLongestPause));
+  }
+
+  void Swipe() {
+    constexpr int kSwipeFrames = 8;
+    const Vec2 from = Anywhere();
+    Drag(from, Anywhere(), kSwipeFrames);
+    Wait(kShortestPause);
   }
 };
 

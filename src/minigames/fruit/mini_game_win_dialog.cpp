@@ -1,0 +1,36 @@
+#include "minigames/fruit/mini_game_win_dialog.h"
+
+#include "core/helpers/number_ext.h"
+#include "engine/scene/register.h"
+#include "game/user_save_data.h"
+#include "screens/rewards/screen_kit.h"
+
+namespace edgewise {
+
+EDGEWISE_COMPONENT(MiniGameWinDialog, OnGetReward, NoThank)
+
+void MiniGameWinDialog::OnCreate() {
+  claim->onCollected.Add(this, &MiniGameWinDialog::ShowAmount);
+  claim->onCounted.Add(this, &MiniGameWinDialog::ShowUnlockSkin);
+}
+
+void MiniGameWinDialog::OnWillShow(const ViewParams& params) {
+  claim->Open({.reward = ParamAt<std::int64_t>(params, 0),
+               .isWin = isWin,
+               .reportedLevel = UserSaveData::Ins()->currentLevel + 1});
+  ShowAmount();
+  SetShown(claim->btnGetX5Reward, true);
+  claim->RevealNoThanks();
+}
+
+void MiniGameWinDialog::ShowAmount() {
+  constexpr int kDigits = 5;
+  rewardTxt->SetText(NumberExt::ToShortString(claim->Reward(), kDigits, 0, ","));
+}
+
+void MiniGameWinDialog::ShowUnlockSkin() {
+  ViewManager::Ins()->Show("UnlockSkin");
+  Hide();
+}
+
+}  // namespace edgewise

@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+
+#include "screen_test.h"
+#include "screens/chests/gacha_dialog.h"
+
+namespace edgewise::test {
+namespace {
+
+class ChestTest : public ScreenTest {
+ protected:
+  static GachaDialog& Room() { return *DialogManager::Ins()->FindDialog<GachaDialog>("Gacha"); }
+
+  /// The room opens before the first duel. Its chests hold the sword at once, or all but never.
+  void BootToRoom(int keys, bool holdsSword) {
+    options.settingOverrides = {fmt::format(
+        R"(GameConfig.gachaConfigs.gachaRateTimes=[{{"gachaRate": [{{"ratio": 1000}}, {{"typeItem": "WEAPON", "ratio": {}}}]}}])",
+        holdsSword ? 1'000'000'000 : 0)};
+    Restart();
+    Save().keysGacha = keys;
+    BootInto();
+    GameEvent::Ins()->onGachaDone.Add(GameEvent::Ins(), [this] { ++visitsEnded; });
+  }
+
+  void OpenChests(int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(TapButton("/Chest", 10));
+  }
+
+  int visitsEnded = 0;
+};
+
+TEST_F(ChestTest, AnAdvertisementBuysThreeMoreChestsAndTheSixthEndsTheVisit) {
+  BootToRoom(3, false);
+  const std::int64_t before = Coins();
+  OpenChests(3);
+  EXPECT_FALSE(FindButton("/Chest"));
+  ASSERT_TRUE(TapButton("KeysAd"));
+  OpenChests(3);
+  EXPECT_EQ(Coins(), before + 6 * 10);
+  StepSeconds(2.8);
+  EXPECT_FALSE(FindButton("KeysAd"));
+  EXPECT_EQ(Room().payout->uiCurrency->valueText->GetText(), std::to_string(Coins()));
+  EXPECT_EQ(visitsEnded, 0);
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(visitsEnded, 1);
+  EXPECT_EQ(Save().chestOpened, 0);
+}
+
+TEST_F(ChestTest, SpareKeysOpenNoSeventhChestAndADelayedCloseSparesTheNextVisit) {
+  BootToRoom(9, false);
+  OpenChests(6);
+  EXPECT_FALSE(FindButton("/Chest"));
+  for (const Ref<GachaBoxItem>& chest : Room().Object().GetAllInChildren<GachaBoxItem>()) chest->ClickOpenBox();
+  EXPECT_EQ(Save().keysGacha, 3);
+
+  Room().CloseBtnHandle();
+  DialogManager::Ins()->Show("Gacha");
+  StepSeconds(5);
+  EXPECT_TRUE(FindButton("/Chest"));
+  EXPECT_EQ(Save().gachaTimes, 2);
+}
+
+TEST_F(ChestTest, TheRoomWaitsForAWonSwordAndGivesOnlyOne) {
+  BootToRoom(3, true);
+  OpenChests(3);
+  EXPECT_FALSE(FindButton("NoThanks"));
+  Room().BtnNoThanksHandle();
+  ASSERT_TRUE(TapButton("Collect"));
+  EXPECT_EQ(visitsEnded, 0);
+  EXPECT_EQ(Save().currentIndexWeapon, 1);
+  ASSERT_TRUE(TapButton("NoThanks"));
+  Room().BtnNoThanksHandle();
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(visitsEnded, 1);
+}
+
+TEST_F(ChestTest, ASwordFromTheLastChestEndsTheVisitAfterItsDialog) {
+  Save().chestOpened = 5;
+  BootToRoom(3, true);
+  OpenChests(1);
+  StepSeconds(5);
+  EXPECT_EQ(visitsEnded, 0);
+  ASSERT_TRUE(TapButton("Collect"));
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(visitsEnded, 1);
+}
+
+TEST_F(ChestTest, AHeroWithTheLastSwordFindsOnlyCoins) {
+  const int last = std::ssize(GameConfig::Ins().FindWeapon(WEAPON_TYPE::ZORORO)->models) - 1;
+  Save().currentIndexWeapon = last;
+  BootToRoom(6, true);
+  OpenChests(6);
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(Save().currentIndexWeapon, last);
+}
+
+TEST_F(ChestTest, AVisitCutShortKeepsItsPrizesAndGoesOnWithTheChestsLeft) {
+  BootToRoom(9, false);
+  OpenChests(4);
+  const std::int64_t coins = Coins();
+  KillAndRestart();
+  EXPECT_EQ(Coins(), coins);
+  BootInto();
+  OpenChests(2);
+  EXPECT_FALSE(FindButton("/Chest"));
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(Save().keysGacha, 3);
+  EXPECT_EQ(Save().gachaTimes, 1);
+}
+
+}  // namespace
+}  // namespace edgewise::test
