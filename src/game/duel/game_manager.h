@@ -88,6 +88,8 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   void OnSetUpNewLevel(bool gotoNextLevel);
   void SetUpNewLevel(bool gotoNextLevel);
   void OnContinueGame(bool isWin);
+  /// Pays the coins of a result that the last run left uncollected.
+  void CreditUnclaimedCoins();
 
   // Cameras (game_manager_cameras.cpp).
   void FocusCam(PlayerPos pos) override;
@@ -220,7 +222,6 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   // Turns and results.
   Routine WaitForCam();
   void PlacePowerBar();
-  void CreditUnclaimedCoins();
   void StoreUnclaimedCoins(std::int64_t coins, std::string source);
 
   // Cameras.
