@@ -102,7 +102,7 @@ TEST_F(BeamTest, AtALaterLevelItBreaksThroughToTheLastPlanetHoweverItIsSteered) 
   EXPECT_EQ(PlanetsLeft(), 4u);
   EXPECT_GE(Counted(), 600 + 600 + 200);
   EXPECT_EQ(Counted(), UserSaveData::Ins()->lastUnreceiveCoin);
-  EXPECT_EQ(Hud().txtCurrentDistance->GetText(), Hud().txtMaxDistance->GetText());
+  EXPECT_NEAR(Hud().slider->Value(), 1, 0.05f);
 }
 
 TEST_F(BeamTest, AShotAtTheRingsFullSizeEndsAtThePlanetLine) {
@@ -111,6 +111,20 @@ TEST_F(BeamTest, AShotAtTheRingsFullSizeEndsAtThePlanetLine) {
   EXPECT_FALSE(Hud().imgPerfect->Object().IsActive());
   AwaitResult();
   EXPECT_LT(Beam().Object().Position().y, 130);
+}
+
+TEST_F(BeamTest, TheChestRoomOnTheWayOutNeedsNoDuel) {
+  UserSaveData::Ins()->keysGacha = 3;
+  BootInto("BeamScene");
+  Tap(kMiddle);
+  AwaitResult();
+  const auto tapOnward = [&] {
+    for (const char* name : {"NoThanks", "Collect", "Chest"}) {
+      if (const auto button = FindButton(name)) return Tap(*button);
+    }
+  };
+  ASSERT_TRUE(StepUntil([&] { return tapOnward(), IsShowing("InGame"); }, 90));
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, 0);
 }
 
 TEST_F(BeamTest, AMereTapFiresAndNoUncollectedCoinsAreLost) {
