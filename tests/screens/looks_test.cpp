@@ -216,8 +216,9 @@ TEST_F(LooksTest, ANewWeaponRaisesItsOwnStatOnceAndGoesBack) {
 
   prize_rules::GrantNextWeapon(Save().currentIndexWeapon, Save().currentPowerLevel);
   GameManager::Ins()->ShowUnlockWeapon(true);
+  StepSeconds(0.5);
   EXPECT_TRUE(ShowsText(std::to_string(GameConfig::Ins().GetDameAtLevel(1))));
-  StepSeconds(2);
+  StepSeconds(1.5);
   EXPECT_FALSE(FindButton("Collect"));
   ASSERT_TRUE(TapButton("Collect", 0.5));
   DialogManager::Ins()->FindDialog<NewWeaponDialog>("NewWeapon")->BtnGetWeaponHandle();

@@ -18,6 +18,7 @@ Referee::Referee(Driver& driver)
   using Label = GameEvent::Label;
   GameEvent& hub = *GameEvent::Ins();
   hub.onLevelEnd.Add(this, [this](int, LevelDifficulty, PassLevelStatus) { OnLevelEnd(); });
+  hub.onProjectileStop.Add(this, [this] { isResultUnpaid_ = true; });  // The beam ends without `onLevelEnd`.
   hub.onRevive.Add(this, [this] { isResultUnpaid_ = false; });
   hub.onResourceChanged.Add(this, [this](Label, Label itemType, Label, Label currency, int, int) {
     // After a restart the fallback no longer knows where its coins came from.
