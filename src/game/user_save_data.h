@@ -15,6 +15,10 @@ class UserSaveData final : public UserRecord<UserSaveData> {
   /// sure that the table has an entry.
   int CalcLevel() const;
 
+  /// Brings counters that no play could have left back into range, and restarts a wait that began in the
+  /// future. An index past the end of its list stays: the list may grow again, and its reader wraps it.
+  void OnLoad() override;
+
   int currentLevel = 1;
   int currentLevelEnemy = 1;
   int currentPowerLevel = 1;

@@ -45,6 +45,15 @@ TEST_F(ChestTest, AnAdvertisementBuysThreeMoreChestsAndTheSixthEndsTheVisit) {
   EXPECT_EQ(Save().chestOpened, 0);
 }
 
+TEST_F(ChestTest, ASwordKeepsItsLevelWhenTheGameIsKilledBeforeItsDialog) {
+  BootToRoom(3, true);
+  OpenChests(1);
+  ASSERT_FALSE(IsShowing("NewWeapon"));
+  KillAndRestart();
+  EXPECT_EQ(Save().currentIndexWeapon, 1);
+  EXPECT_EQ(Save().currentPowerLevel, 2);
+}
+
 TEST_F(ChestTest, SpareKeysOpenNoSeventhChestAndADelayedCloseSparesTheNextVisit) {
   BootToRoom(9, false);
   OpenChests(6);

@@ -1,5 +1,6 @@
 #include "game/duel/fighter_builder.h"
 #include "screen_test.h"
+#include "screens/rewards/prize_rules.h"
 #include "screens/looks/evolution_view.h"
 #include "screens/looks/new_weapon_dialog.h"
 #include "screens/looks/unlock_skin_view.h"
@@ -213,7 +214,9 @@ TEST_F(LooksTest, ANewWeaponRaisesItsOwnStatOnceAndGoesBack) {
   int swordsTaken = 0;
   GameEvent::Ins()->OnGetWeaponUnlock.Add(GameEvent::Ins(), [&] { ++swordsTaken; });
 
+  prize_rules::GrantNextWeapon(Save().currentIndexWeapon, Save().currentPowerLevel);
   GameManager::Ins()->ShowUnlockWeapon(true);
+  EXPECT_TRUE(ShowsText(std::to_string(GameConfig::Ins().GetDameAtLevel(1))));
   StepSeconds(2);
   EXPECT_FALSE(FindButton("Collect"));
   ASSERT_TRUE(TapButton("Collect", 0.5));
@@ -223,6 +226,7 @@ TEST_F(LooksTest, ANewWeaponRaisesItsOwnStatOnceAndGoesBack) {
   EXPECT_TRUE(IsShowing("Gacha"));
 
   ShowResult(true, 100);
+  prize_rules::GrantNextWeapon(Save().currentIndexSubWeapon, Save().currentMaxHpLevel);
   GameManager::Ins()->ShowUnlockShileWeapon(true);
   ASSERT_TRUE(StepUntil([] { return FindButton("Collect"); }));
   EXPECT_FALSE(IsShowing("Result"));

@@ -1,15 +1,19 @@
 #include "playtest/bot_run.h"
 
+#include <fstream>
 #include <iostream>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "game/duel/game_manager.h"
 #include "game/fighter/player.h"
 #include "game/game_event.h"
 #include "game/user_save_data.h"
+#include "minigames/fruit/darez_fruit_manager.h"
 #include "platform/crypto.h"
+#include "playtest/referee.h"
 #include "playtest/screen_watch.h"
 #include "playtest/state.h"
 
@@ -19,12 +23,10 @@ namespace {
 /// So long without a level ending is being stuck.
 constexpr std::int64_t kPatienceFrames = 5 * 60 * Driver::kFramesPerSecond;
 
-double Percentile(std::vector<float> samples, double share) {
-  if (samples.empty()) return 0;
-  const auto place =
-      samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
-  std::ranges::nth_element(samples, place);
-  return std::round(*place * 1000.0) / 1000;
+std::int64_t ResidentKb() {
+  std::int64_t allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 class BotRun : public Tracked {
@@ -56,12 +58,14 @@ class BotRun : public Tracked {
             {"losses", losses_},
             {"faults", driver_.Game().FaultCount()},
             {"stuck", isStuck_},
+            {"rescues", rescues_},
             {"seen", screens_.Seen()},
             {"objects", Scene::Current().ObjectCount()},
+            {"residentKb", ResidentKb()},
             {"hash", platform::ToHex(digest.substr(0, 8))},
-            {"simP99Ms", Percentile(costs.simulationMs, 0.99)},
-            {"frameP50Ms", Percentile(costs.frameMs, 0.5)},
-            {"frameP99Ms", Percentile(costs.frameMs, 0.99)},
+            {"simP99Ms", costs.simulationMs.Percentile(0.99)},
+            {"frameP50Ms", costs.frameMs.Percentile(0.5)},
+            {"frameP99Ms", costs.frameMs.Percentile(0.99)},
             {"maxDrawCalls", costs.maxDrawCalls},
             {"maxTriangles", costs.maxTriangles}};
   }
@@ -85,11 +89,13 @@ class BotRun : public Tracked {
     bot.Act();
     driver_.Step();
     screens_.Look();
+    referee_.Look();
   }
 
   /// A monkey may simply never have found the right button: a careful player takes over for a while.
   bool CanGoOn() {
     Trace("hands over to a careful player");
+    ++rescues_;
     driver_.Release();
     driver_.Resume();
     const std::unique_ptr<Bot> rescuer = Make(BotKind::Careful);
@@ -102,6 +108,7 @@ class BotRun : public Tracked {
     const bool isWin = status != PassLevelStatus::Fail;
     ++(isWin ? wins_ : losses_);
     lastProgress_ = driver_.Frame();
+    if (DarezFruitManager::Exists()) Trace(fmt::format("slices {} coins", DarezFruitManager::Ins()->goldEarn));
     const UserSaveData& save = *UserSaveData::Ins();
     const Ref<Player> hero = GameManager::Ins()->Hero();
     Trace(fmt::format("{} level {} in {} turns with {}% health left, upgraded to {} and {}, among {} objects",
@@ -110,16 +117,18 @@ class BotRun : public Tracked {
                       save.currentPowerLevel, save.currentMaxHpLevel, Scene::Current().ObjectCount()));
   }
 
+  /// In one write, so that a killed run leaves only whole lines.
   void Trace(const std::string& what) const {
-    if (options_.traces) std::cerr << driver_.Frame() << ' ' << what << '\n';
+    if (options_.traces) std::cerr << fmt::format("{} {}\n", driver_.Frame(), what);
   }
 
   Driver& driver_;
   const BotOptions& options_;
   ScreenWatch screens_;
+  Referee referee_{driver_};
   RandomSource seeds_{~driver_.Game().Options().seed};
   std::int64_t lastProgress_ = 0;
-  int wins_ = 0, losses_ = 0, turns_ = 0;
+  int wins_ = 0, losses_ = 0, turns_ = 0, rescues_ = 0;
   bool isStuck_ = false;
 };
 

@@ -32,11 +32,11 @@ void Driver::Step(int frames) {
     platform::SimulatedClockOf(device_).Advance(1.0 / kFramesPerSecond);
     const auto start = Stopwatch::now();
     engine_.Step();
-    timings_.simulationMs.push_back(MillisecondsSince(start));
+    timings_.simulationMs.Add(MillisecondsSince(start));
     if (drawsEveryFrame_) {
       engine_.Draw();
       Graphics::Current().Finish();
-      timings_.frameMs.push_back(MillisecondsSince(start));
+      timings_.frameMs.Add(MillisecondsSince(start));
       NoteDrawing();
     }
     ThrowOnFailure();

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <vector>
-
 #include "app/run_options.h"
 #include "engine/base/math.h"
 #include "platform/headless.h"
 #include "platform/placeholder_ads.h"
+#include "playtest/histogram.h"
 
 namespace edgewise::playtest {
 
 /// What the frames cost. Only these figures depend on the machine.
 struct Timings {
-  std::vector<float> simulationMs, frameMs;
+  Histogram simulationMs, frameMs;
   int maxDrawCalls = 0, maxTriangles = 0;
 };
 

@@ -106,7 +106,7 @@ TypeItemGacha GachaDialog::CalPrizeInBox() {
 std::int64_t GachaDialog::GetReward(TypeItemGacha itemType) {
   UserSaveData& save = *UserSaveData::Ins();
   if (itemType == TypeItemGacha::WEAPON) {
-    prize_rules::GrantNextWeapon(save.currentIndexWeapon);
+    prize_rules::GrantNextWeapon(save.currentIndexWeapon, save.currentPowerLevel);
     return 0;
   }
   const std::int64_t coins = prize_rules::DrawCoinPrize();

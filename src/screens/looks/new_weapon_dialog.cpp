@@ -23,17 +23,16 @@ void NewWeaponDialog::OnWillShow(const ViewParams& params) {
 
   HideAll({getWpBtn, powerObj, hpObj, swordTitle, shieldTitle});
   IsSword() ? ShowAll({powerObj, swordTitle}) : ShowAll({hpObj, shieldTitle});
-  stats->Reset(StatPanels::Levels::Saved());
-  GrantLevel();
+  PresentLevel();
   CancelCalls();
   AfterReal(kTimeToAdmire, [this] { OnUpdateWeaponDone(); });
 }
 
-void NewWeaponDialog::GrantLevel() {
-  UserSaveData& save = *UserSaveData::Ins();
-  ++(IsSword() ? save.currentPowerLevel : save.currentMaxHpLevel);
-  save.Save();
-  if (const Ref<PowerBar> bar = PowerBar::Ins()) bar->UpdateMaxDame(save.currentPowerLevel);
+void NewWeaponDialog::PresentLevel() {
+  StatPanels::Levels before = StatPanels::Levels::Saved();
+  --(IsSword() ? before.power : before.health);
+  stats->Reset(before);
+  if (const Ref<PowerBar> bar = PowerBar::Ins()) bar->UpdateMaxDame(UserSaveData::Ins()->currentPowerLevel);
 }
 
 void NewWeaponDialog::OnUpdateWeaponDone() {

@@ -7,9 +7,9 @@
 
 namespace edgewise {
 
-/// The dialog "NewWeapon", over the weapon stage. Opening it grants a level: of power for the chest room's
-/// sword, of health for the wheel's shield. Its one parameter names the dialog to go back to, "Gacha" or
-/// "LuckySpin".
+/// The dialog "NewWeapon", over the weapon stage. It counts up the level that was saved with the weapon: of
+/// power for the chest room's sword, of health for the wheel's shield. Its one parameter names the dialog to
+/// go back to, "Gacha" or "LuckySpin".
 class NewWeaponDialog final : public Dialog {
  public:
   void Show(const ViewParams& params) override;
@@ -25,7 +25,7 @@ class NewWeaponDialog final : public Dialog {
  private:
   void OnWillShow(const ViewParams& params) override;
   bool IsSword() const { return nameDialogOpenWhenHide == "Gacha"; }
-  void GrantLevel();
+  void PresentLevel();
   void PutSwordAway();
   void PutShieldAway();
 

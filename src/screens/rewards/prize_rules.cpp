@@ -26,9 +26,10 @@ Ref<SceneObject> NextModel(WEAPON_TYPE type, int level) {
   return level + 1 < std::ssize(weapon.models) ? weapon.ModelAt(level + 1).weaponModel : nullptr;
 }
 
-void GrantNextWeapon(int& level) {
+void GrantNextWeapon(int& weaponLevel, int& statLevel) {
   GameManager::Ins()->RemoveWeaponMainPlayer();
-  ++level;
+  ++weaponLevel;
+  ++statLevel;
   UserSaveData::Ins()->Save();
   GameManager::Ins()->LoadWeaponMainPlayer();
 }

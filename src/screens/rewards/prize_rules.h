@@ -45,7 +45,8 @@ std::int64_t DrawCoinPrize();
 
 /// The model that follows a weapon's `level`; empty after the last.
 Ref<SceneObject> NextModel(WEAPON_TYPE type, int level);
-/// Moves one of the record's weapon levels on, saves it, and puts the new weapon on the hero.
-void GrantNextWeapon(int& level);
+/// Moves one of the record's weapon levels on together with the stat that the weapon raises, saves both, and
+/// puts the new weapon on the hero.
+void GrantNextWeapon(int& weaponLevel, int& statLevel);
 
 }  // namespace edgewise::prize_rules

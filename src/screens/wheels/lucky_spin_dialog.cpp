@@ -126,7 +126,7 @@ void LuckySpinDialog::OnSpinDone(SlotSpinItem& slot) {
 void LuckySpinDialog::WinShield() {
   UserSaveData& save = *UserSaveData::Ins();
   save.luckySpinTimesGetWeapon = 0;
-  prize_rules::GrantNextWeapon(save.currentIndexSubWeapon);
+  prize_rules::GrantNextWeapon(save.currentIndexSubWeapon, save.currentMaxHpLevel);
   isContinueSpin = true;
   Hide();
   PlaySound("BigWin");
