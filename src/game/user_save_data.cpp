@@ -31,14 +31,15 @@ void UserSaveData::OnLoad() {
   isMended |= Confine({&currentLevelEnemy}, 1, kLargestEnemyLevelStep * currentLevel);
   isMended |= Confine({&lastEvolutionLevel}, 0, currentLevel);
   isMended |= Confine({&lastEnemySkinIndex, &lastStarCollected, &lastClaimStarIndex}, -1, kLargestCount);
-  isMended |= Confine({&currentStageProcess, &mainPlayerSkinIndex, &mainPlayerModelIndex, &nextPlayerSkinIndex,
-                       &currentMiniGamePlayed, &currentIndexWeapon, &currentIndexSubWeapon, &keysGacha,
-                       &chestOpened, &gachaTimes, &luckySpinShowTimes, &luckySpinTimesGetWeapon,
-                       &powerBoostItem, &defendBoostItem, &potionBoostItem, &cashBoostItem,
-                       &currentStarCollected},
-                      0, kLargestCount);
+  isMended |=
+      Confine({&currentStageProcess, &mainPlayerSkinIndex, &mainPlayerModelIndex, &nextPlayerSkinIndex,
+               &currentMiniGamePlayed, &currentIndexWeapon, &currentIndexSubWeapon, &keysGacha, &chestOpened,
+               &gachaTimes, &luckySpinShowTimes, &luckySpinTimesGetWeapon, &powerBoostItem, &defendBoostItem,
+               &potionBoostItem, &cashBoostItem, &currentStarCollected},
+              0, kLargestCount);
   isMended |= Confine({&lastUnreceiveCoin}, std::int64_t{0}, kLargestPrize);
-  if (isMended) log::Always(log::Level::Warning, "The saved progress held values out of range; they are mended.");
+  if (isMended)
+    log::Always(log::Level::Warning, "The saved progress held values out of range; they are mended.");
 
   // After the clock was set back, these would otherwise last until it has caught up.
   starProgressSaveTime = std::min(starProgressSaveTime, DateTime::Now());

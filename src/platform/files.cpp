@@ -90,7 +90,7 @@ class FolderFiles final : public Files {
 
   std::string SetAside(std::string_view name) override {
     for (int number = 1;; ++number) {
-      const std::string aside = fmt::format("damaged/{}.{}", name, number);
+      std::string aside = fmt::format("damaged/{}.{}", name, number);
       if (access(PathOf(aside).c_str(), F_OK) == 0) continue;
       Rename(name, aside);
       return aside;

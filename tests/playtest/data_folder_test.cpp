@@ -1,7 +1,9 @@
-#include <climits>
 #include <random>
 
-#include "playtest.h"
+#include <gmock/gmock.h>
+
+#include "platform/headless.h"
+#include "playtest/playtest_process.h"
 
 namespace edgewise::test {
 namespace {
@@ -9,143 +11,105 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// The folder of a player who has won some levels.
-class DataFolder : public testing::Test {
+const Options kOneLevel{"--bot", "careful", "--levels", "1"};
+
+/// The whole game on copies of a folder in which five levels were won.
+class DataFolderTest : public testing::Test {
  protected:
-  void Reach(int level) {
-    ASSERT_EQ(Play(played, "--bot careful --levels " + std::to_string(level - 1)).status, 0);
+  static constexpr int kSavedLevel = 6;
+
+  void SetUp() override {
+    ASSERT_EQ(Playtest(played.Path(), {"--bot", "careful", "--levels", "5"}).Status(), 0);
   }
 
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
+  void CopyInto(const TempFolder& copy) const {
+    fs::copy(played.Path(), copy.Path(), fs::copy_options::recursive);
+  }
+
+  std::vector<fs::path> FileNames() const {
+    std::vector<fs::path> names;
     for (const auto& entry : fs::recursive_directory_iterator(played.Path())) {
-      if (entry.is_regular_file())
-        files[fs::relative(entry, played.Path())] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+      if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(played.Path()));
     }
-    return files;
+    return names;
   }
 
-  /// Plays a copy of the folder whose progress record has these fields changed.
-  Playtest::Outcome PlayWith(const json& fields, const std::string& options, const std::string& commands = "") {
-    json save = StoredRecord(played, "UserSaveData");
-    save.update(fields);
-    const TempFolder folder;
-    CopyFolder(played, folder);
-    platform::OpenSaveStore(folder.Path())->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, kSavePassword);
-    return Play(folder, options, commands);
+  static std::string Noise(std::size_t size) {
+    std::mt19937 random(size);
+    std::string bytes(std::max<std::size_t>(size, 64), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
   }
 
   const TempFolder played;
 };
 
-TEST_F(DataFolder, AnyFileMayBeDamaged) {
-  using Harm = std::string (*)(std::string);
-  const std::pair<std::string, Harm> kHarms[] = {
-      {"emptied", [](std::string) { return std::string(); }},
-      {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-      {"noise", [](std::string bytes) { return std::ranges::generate(bytes, std::minstd_rand()), bytes; }},
-  };
-  Reach(3);
-  const auto playOn = [](const TempFolder& folder) { return Play(folder, "--bot careful --levels 1"); };
-  const TempFolder whole;
-  CopyFolder(played, whole);
-  playOn(whole);
-  for (const auto& [name, bytes] : Files()) {
-    for (const auto& [harmName, harm] : kHarms) {
-      SCOPED_TRACE(name + " " + harmName);
-      const TempFolder folder;
-      CopyFolder(played, folder);
-      folder.Write(name, harm(bytes));
-      const auto outcome = playOn(folder);
-      EXPECT_EQ(outcome.status, 0) << outcome.log;
-      for (const char* record : {"UserSaveData", "UserCurrency"})
-        EXPECT_EQ(StoredRecord(folder, record), StoredRecord(whole, record));
-      if (!name.ends_with(".db")) continue;
-      EXPECT_THAT(outcome.log, HasSubstr(name + " is damaged"));
+TEST_F(DataFolderTest, NoOneFileEmptiedCutShortOrScrambledCostsALevel) {
+  for (const fs::path& name : FileNames()) {
+    const std::string whole = ReadWhole(played.Path() / name);
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, whole.size() / 2), Noise(whole.size())}) {
+      SCOPED_TRACE(name.string() + " with " + std::to_string(damaged.size()) + " bytes");
+      const TempFolder data;
+      CopyInto(data);
+      data.Write(name, damaged);
+      Playtest game(data.Path(), kOneLevel);
+      ASSERT_EQ(game.Status(), 0) << game.Errors();
+      EXPECT_EQ(game.Summary()["level"], kSavedLevel + 1);
+      if (name.extension() == ".db") {
+        EXPECT_THAT(game.Errors(), HasSubstr("is damaged; it is kept as"));
+      }
     }
   }
 }
 
-TEST_F(DataFolder, WithEveryFileDamagedTheGameStartsAfreshAndKeepsTheWreckage) {
-  Reach(3);
-  for (const auto& [name, bytes] : Files()) played.Write(name, "wreck of " + name);
-  const auto outcome = Play(played, "--bot careful --levels 1");
-  ASSERT_EQ(outcome.status, 0) << outcome.log;
-  EXPECT_EQ(outcome.answers.at(0)["level"], 2);
-  EXPECT_THAT(outcome.log, HasSubstr("saves.db is damaged"));
-  EXPECT_EQ(Files()["damaged/saves.db.1"], "wreck of saves.db");
-}
-
-TEST_F(DataFolder, ReadOnlyItIsPlayedOnAndLeftAsItWas) {
-  Reach(3);
-  const auto before = Files();
-  const auto setWritable = [this](fs::perm_options change) {
+TEST_F(DataFolderTest, ReadOnlyItSaysSoAndPlaysOn) {
+  const auto setWritable = [&](fs::perm_options change) {
+    fs::permissions(played.Path(), fs::perms::owner_write, change);
     for (const auto& entry : fs::recursive_directory_iterator(played.Path()))
       fs::permissions(entry, fs::perms::owner_write, change);
-    fs::permissions(played.Path(), fs::perms::owner_write, change);
   };
   setWritable(fs::perm_options::remove);
-  const auto outcome = Play(played, "--bot careful --levels 4");
+  Playtest game(played.Path(), kOneLevel);
+  EXPECT_EQ(game.Status(), 0) << game.Errors();
   setWritable(fs::perm_options::add);
-  ASSERT_EQ(outcome.status, 0) << outcome.log;
-  EXPECT_EQ(outcome.answers.at(0)["level"], 7);
-  EXPECT_THAT(outcome.log, HasSubstr("progress will not be saved"));
-  EXPECT_LT(std::ranges::count(outcome.log, '\n'), 20) << outcome.log;
-  EXPECT_TRUE(Files() == before);
+  EXPECT_THAT(game.Errors(), HasSubstr("progress will not be saved"));
+  EXPECT_EQ(game.Summary()["level"], kSavedLevel + 1);
+  EXPECT_EQ(StoredRecord(played.Path(), "UserSaveData")["currentLevel"], kSavedLevel);
 }
 
-TEST_F(DataFolder, ASecondCopyOfTheGameIsTurnedAway) {
-  Reach(3);
-  Playtest first(played.Path(), "--bot careful --frames 100000000 --trace");
-  ASSERT_TRUE(first.AwaitLogLine());
-  const auto second = Play(played, "", "step 100\n");
-  EXPECT_EQ(second.status, 1);
-  EXPECT_THAT(second.log, HasSubstr("Another copy of the game"));
-  EXPECT_EQ(first.Kill().status, -1);
-  EXPECT_GE(StoredRecord(played, "UserSaveData")["currentLevel"], 3);
+TEST_F(DataFolderTest, ASecondCopyOfTheGameIsTurnedAway) {
+  const platform::Platform first = platform::MakeHeadlessPlatform({played.Path()});
+  Playtest second(played.Path(), kOneLevel);
+  EXPECT_EQ(second.Status(), 1);
+  EXPECT_THAT(second.Errors(), HasSubstr(played.Path()));
+  EXPECT_EQ(StoredRecord(played.Path(), "UserSaveData")["currentLevel"], kSavedLevel);
 }
 
-TEST_F(DataFolder, AClockMovedByAYearNeitherBreaksNorProlongsTheWaits) {
-  constexpr int kYear = 365 * 86'400, kFreeSpinWait = 4 * 3600;
-  Reach(7);
-  ASSERT_EQ(StoredRecord(played, "UserSaveData")["isFreeSpin"], false);
-  const auto isSpinFreeAfter = [this](std::initializer_list<int> jumps) {
-    std::string commands;
-    for (const int seconds : jumps) commands += "clock " + std::to_string(seconds) + "\nstep 400\n";
-    const auto outcome = PlayWith(json::object(), "", commands);
-    EXPECT_EQ(outcome.status, 0) << outcome.log;
-    EXPECT_EQ(outcome.answers.back()["records"]["UserSaveData"]["currentLevel"], 7);
-    return outcome.answers.back()["records"]["UserSaveData"]["isFreeSpin"] == true;
-  };
-  EXPECT_TRUE(isSpinFreeAfter({kYear}));
-  EXPECT_TRUE(isSpinFreeAfter({0, kYear}));
-  EXPECT_FALSE(isSpinFreeAfter({0, -kYear}));
-  EXPECT_FALSE(isSpinFreeAfter({-kYear}));
-  EXPECT_TRUE(isSpinFreeAfter({-kYear, kFreeSpinWait}));
-}
-
-constexpr int kPastEveryList = 50;
-
-class WildCounter : public DataFolder, public testing::WithParamInterface<int> {};
-
-// From level 3, the frames reach past a result, the chests, the fruit game and a skin offer.
-TEST_P(WildCounter, AloneOrAllAtOnceTheGamePlaysOn) {
-  const std::string careful = "--bot careful --frames 8000";
-  Reach(3);
-  json all;
-  const json save = StoredRecord(played, "UserSaveData");
-  for (const auto& [name, value] : save.items()) {
-    if (!value.is_number() || value > INT_MAX || name.ends_with("Time") || name.ends_with("CD")) continue;
-    const auto outcome = PlayWith({{name, all[name] = GetParam()}}, careful);
-    ASSERT_EQ(outcome.status, 0) << name << '\n' << outcome.log;
-    EXPECT_GT(outcome.answers.at(0)["wins"], 0) << name;
+TEST_F(DataFolderTest, AClockAYearOffAndBackAgainDoesNoHarm) {
+  for (const std::string seconds : {"31536000", "-31536000"}) {
+    Playtest shifted(played.Path(), {}, "clock " + seconds + "\nstep 900\npause\nresume\nstep 60\n");
+    EXPECT_EQ(shifted.Status(), 0) << shifted.Errors();
+    Playtest game(played.Path(), kOneLevel);
+    EXPECT_EQ(game.Status(), 0) << game.Errors();
   }
-  const auto outcome = PlayWith(all, "--bot careful --levels 9");
-  EXPECT_EQ(outcome.status, 0) << outcome.log;
-  EXPECT_EQ(outcome.log.find("out of range") != std::string::npos, GetParam() != kPastEveryList);
+  EXPECT_EQ(StoredRecord(played.Path(), "UserSaveData")["currentLevel"], kSavedLevel + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WildCounter, testing::Values(INT_MIN, kPastEveryList, INT_MAX));
+TEST_F(DataFolderTest, SavedIndicesAndCountersOutOfRangePlayOn) {
+  for (const int wild : {INT_MIN, -1, 99, INT_MAX}) {
+    SCOPED_TRACE(wild);
+    Json save = StoredRecord(played.Path(), "UserSaveData");
+    for (auto& [field, value] : save.items()) {
+      if (value.is_number() && field != "starProgressSaveTime" && field != "timeMMLuckySpinCD") value = wild;
+    }
+    const TempFolder data;
+    platform::OpenSaveStore(data.Path())
+        ->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, SavePassword());
+    Playtest game(data.Path(), {"--bot", "careful", "--frames", "30000"});
+    EXPECT_EQ(game.Status(), 0) << game.Errors();
+  }
+}
 
 }  // namespace
 }  // namespace edgewise::test

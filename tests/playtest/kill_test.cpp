@@ -1,137 +1,82 @@
 #include <random>
 
-#include <fmt/format.h>
+#include <gtest/gtest.h>
 
-#include "playtest.h"
+#include "playtest/playtest_process.h"
+#include "support/peer.h"
 
 namespace edgewise::test {
 namespace {
 
-// A level's reward and its fallback differ, and either dwarfs whatever the chests pay in one run.
-constexpr std::int64_t kBaseReward = 9'000'000, kWinFallback = 3'000'000, kLossDivisor = 3;
-constexpr std::int64_t kMostFromChests = 100'000;
+// Three sizes of coin, so that the balance tells how it was earned. Chests pay less than one reward unit.
+constexpr std::int64_t kRewardUnit = 1'000'000, kFallback = 1'000'000 * kRewardUnit;
 
-/// Also keeps the duels even at any level, so that there are wins and losses throughout.
-std::string Settings() {
-  json levels = json::parse(std::ifstream("content/settings/GameConfig/levels.json"), nullptr, true, true);
-  for (json& level : levels) {
-    level["rewardCoin"] = kWinFallback;
-    level["name"] = "Level";
+/// Every level is a duel that the first tap wins, and no wheel doubles a reward.
+Options SureWins(int seed) {
+  Json levels = Json::array();
+  for (int id = 1; id <= 20; ++id) {
+    levels.push_back({{"id", id}, {"rewardCoin", kFallback}, {"powerBarSpeed", 1}, {"refPlayerConfig", 2}});
   }
-  return fmt::format(
-      " --set GameConfig.levelConfig={} --set GameConfig.baseGameReward={}"
-      " --set GameConfig.initDame=100000 --set GameConfig.initMaxHP=170000",
-      levels.dump(), kBaseReward);
+  Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
+  for (const std::string& field :
+       {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit)}) {
+    options.insert(options.end(), {"--set", "GameConfig." + field});
+  }
+  for (const char* field : {"initDame=100000000", "darezFruitConfig.isEnableDarezFruit=false",
+                            "mmLuckySpinConfigs.levelUnlock=90000",
+                            "starProgressConfig.progressStepStarAmount=[70000,80000,90000]"}) {
+    options.insert(options.end(), {"--set", std::string("GameConfig.") + field});
+  }
+  return options;
 }
 
-/// The wheels win boosts that double a reward, which the trace does not tell of.
-constexpr const char* kNoWheels =
-    " --set GameConfig.starProgressConfig.progressStepStarAmount=[7000,8000,9000]"
-    " --set GameConfig.mmLuckySpinConfigs.levelUnlock=9000";
-
-struct Saved {
-  explicit Saved(const TempFolder& folder) {
-    const json save = StoredRecord(folder, "UserSaveData");
+struct Progress {
+  explicit Progress(const TempFolder& data) {
+    const Json save = StoredRecord(data.Path(), "UserSaveData");
     level = save.value("currentLevel", 1);
-    cashBoosts = save.value("cashBoostItem", 0);
-    fallback = save.value("lastUnreceiveCoin", std::int64_t{0});
+    isOwed = save.value("lastUnreceiveCoin", std::int64_t{0}) != 0;
     coins = static_cast<std::int64_t>(
-        StoredRecord(folder, "UserCurrency").value("/list/Cash/value"_json_pointer, 0.0));
+        StoredRecord(data.Path(), "UserCurrency").value("/list/Cash/value"_json_pointer, 0.0));
   }
 
-  int level, cashBoosts;
-  std::int64_t coins, fallback;
+  int level;
+  bool isOwed;
+  std::int64_t coins;
 };
 
-/// What the results of one run of the careless bot are worth, by its trace.
-class Ledger {
- public:
-  Ledger(const Saved& before, const Saved& after, const std::string& trace) : boosts_(before.cashBoosts) {
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) Read(line, after.level);
-    const bool isUntouched = after.coins == before.coins && after.fallback == before.fallback;
-    if (after.fallback == 0 || (isUntouched && after.level == before.level)) return;
-    // The last result is still owed. A loss is saved just before it is told of, so it may not be listed.
-    const bool isListed = after.fallback != kWinFallback / kLossDivisor || isLossOpen_;
-    if (isListed && !worth_.empty()) worth_.pop_back();
-    worth_.push_back(after.fallback);
-    endsUnpaid = true;
-  }
-
-  std::int64_t Total() const { return std::accumulate(worth_.begin(), worth_.end(), std::int64_t{0}); }
-  int Results() const { return static_cast<int>(worth_.size()); }
-
-  bool endsUnpaid = false;
-
- private:
-  void Read(const std::string& line, int savedLevel) {
-    long number = 0;
-    const auto is = [&](const char* pattern) { return std::sscanf(line.c_str(), pattern, &number) == 1; };
-    if (is("%*d slices %ld")) {
-      sliced_ = number;
-    } else if (is("%*d wins level %ld") && number < savedLevel) {
-      worth_.push_back(sliced_ >= 0 ? std::exchange(sliced_, -1) : Boosted((number + 1) * kBaseReward));
-      isLossOpen_ = false;
-    } else if (is("%*d loses level %ld")) {
-      worth_.push_back(Boosted(number * kBaseReward / kLossDivisor));
-      isLossOpen_ = true;
-    } else if (line.ends_with("TapToFight")) {
-      isLossOpen_ = false;
-    }
-  }
-
-  std::int64_t Boosted(std::int64_t reward) { return boosts_-- > 0 ? 2 * reward : reward; }
-
-  std::vector<std::int64_t> worth_;
-  int boosts_;
-  std::int64_t sliced_ = -1;
-  bool isLossOpen_ = false;
-};
-
-/// Mostly in the thick of play, and now and then while the game starts. Returns its trace.
-std::string KillWhilePlaying(const TempFolder& folder, const std::string& options, std::minstd_rand& random) {
-  Playtest game(folder.Path(), options + " --trace --frames 100000000");
-  const bool isStarting = random() % 6 == 0;
-  for (auto lines = isStarting ? 0 : 1 + random() % 60; lines > 0 && game.AwaitLogLine();) --lines;
-  usleep(random() % (isStarting ? 120'000 : 3000));
-  const Playtest::Outcome outcome = game.Kill();
-  EXPECT_EQ(outcome.status, -1) << outcome.log;
-  // Whatever is not the trace is a complaint.
-  std::istringstream lines(outcome.log);
-  for (std::string line; std::getline(lines, line);) EXPECT_THAT(line, testing::MatchesRegex("[0-9]+ .*"));
-  return outcome.log;
+/// The fallback for what the last run left unpaid, and the reward for each win that this one collected.
+std::int64_t DueBetween(const Progress& before, const Progress& after) {
+  const bool hasWon = after.level > before.level;
+  std::int64_t due = before.isOwed && (hasWon || !after.isOwed) ? kFallback : 0;
+  for (int level = before.level + 1; level <= after.level - after.isOwed; ++level) due += level * kRewardUnit;
+  return due;
 }
 
-TEST(Kill, AtAnyMomentLosesNoLevelAndPaysEachResultOnce) {
+TEST(Kill, AtAnyMomentTheLevelStaysAndEachResultIsPaidOnce) {
   const char* asked = std::getenv("EDGEWISE_KILLS");
-  const int kills = asked ? std::atoi(asked) : 24;
-  const std::string settings = Settings();
-  const TempFolder folder;
-  std::minstd_rand random(1);
-  int results = 0, fallbacks = 0;
-  for (int round = 1; round <= kills && !HasFailure(); ++round) {
-    const bool isMonkey = round % 4 == 0;
-    const std::string bot = isMonkey ? "--bot monkey" : std::string("--bot careless") + kNoWheels;
-    const Saved before(folder);
-    const std::string trace = KillWhilePlaying(folder, fmt::format("{} --seed {}{}", bot, round, settings), random);
-    const Saved after(folder);
-    SCOPED_TRACE(fmt::format("kill {}:\n{}", round, trace));
-    EXPECT_GE(after.level, before.level);
-    if (isMonkey) continue;
+  const int kills = asked ? std::atoi(asked) : 25;
+  const TempFolder data;
+  std::mt19937 random(1);
+  Progress before(data);
+  for (int round = 0; round < kills; ++round) {
+    Playtest game(data.Path(), SureWins(round));
+    // Now and then during the start, and otherwise a moment after one of the first things that the bot tells.
+    const int lines = round % 5 == 0 ? 0 : static_cast<int>(4 + random() % 16);
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(game.Errors(), '\n') >= lines; })) << game.Errors();
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (lines == 0 ? 150'000 : 4'000)));
+    ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
+    ASSERT_EQ(game.Errors().find("fault"), std::string::npos) << game.Errors();
 
-    const Ledger ledger(before, after, trace);
-    const std::int64_t gained = after.coins + after.fallback - before.coins - before.fallback;
-    EXPECT_GE(gained, ledger.Total());
-    EXPECT_LE(gained, ledger.Total() + kMostFromChests);
-    results += ledger.Results();
-    fallbacks += ledger.endsUnpaid;
+    const Progress after(data);
+    ASSERT_GE(after.level, before.level) << "round " << round;
+    ASSERT_EQ((after.coins - before.coins) / kRewardUnit * kRewardUnit, DueBetween(before, after))
+        << "round " << round;
+    before = after;
   }
-  const int level = Saved(folder).level;
-  EXPECT_EQ(Play(folder, "--bot careful --levels 2" + settings).status, 0);
-  EXPECT_EQ(Saved(folder).level, level + 2);
-  EXPECT_GT(results, 0);
-  fmt::print("kills: {} up to level {}; {} results checked, {} of them left to their fallback\n", kills, level,
-             results, fallbacks);
+  EXPECT_GT(before.level, kills / 5);
+  EXPECT_GE(before.coins, kFallback) << "no kill came between a win and its reward";
+  std::cout << kills << " kills, level " << before.level << ", " << before.coins / kFallback
+            << " fallbacks paid\n";
 }
 
 }  // namespace

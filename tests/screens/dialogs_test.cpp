@@ -1,4 +1,5 @@
 #include "core/audio/music_controller.h"
+#include "platform/device.h"
 #include "screen_test.h"
 #include "screens/countdowns/time_counter.h"
 #include "screens/dialogs/confirm_dialog.h"
@@ -34,6 +35,34 @@ TEST_F(DialogsTest, AConfirmBoxAnswersOnce) {
   Tap(yes);
   Tap(yes);
   EXPECT_EQ(answers, 1);
+}
+
+TEST_F(DialogsTest, OnlyAGoodRatingOpensTheStoreAndOnlyOnce) {
+  for (const auto& [star, links] : {std::pair{"Star3", 0u}, {"Star4", 1u}}) {
+    Save().isRated = false;
+    BootToFirstTurn();
+    DialogManager::Ins()->Show("Rating");
+    StepSeconds(1);
+    ASSERT_TRUE(TapButton(star));
+    const Vec2 rate = FindButton("Rate").value();
+    Tap(rate);
+    Tap(rate);
+    EXPECT_EQ(platform::FixedDeviceOf(*device).openedLinks.size(), links);
+    KillAndRestart();
+    EXPECT_TRUE(Save().isRated);
+  }
+}
+
+TEST_F(DialogsTest, TimersCountUpAndDownToMidnight) {
+  TimeCounter& timers = *TimeCounter::Ins();
+  timers.TimeStart("Up", TimeCounter::TimeDefine::Time_Inscrease);
+  int toMidnight = 0;
+  timers.TimeStart("Day", TimeCounter::TimeDefine::Time_Count_New_Day).OnTimeChange = [&](int left) {
+    toMidnight = left;
+  };
+  StepSeconds(3.5);
+  EXPECT_EQ(timers.GetTime("Up"), "3");
+  EXPECT_NEAR(DateTime::UtcNow().TimeOfDay().TotalSeconds() + toMidnight, 86'400, 2);
 }
 
 TEST_F(DialogsTest, ACountdownFollowsTheWallClockAndCanBeStoppedByItsOwnEnd) {

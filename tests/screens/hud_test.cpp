@@ -1,3 +1,5 @@
+#include "core/developer/cheat_panel.h"
+#include "engine/base/time.h"
 #include "screen_test.h"
 #include "screens/hud/in_game_view.h"
 
@@ -59,6 +61,63 @@ TEST_F(HudTest, TheHealthPanelAgreesWithTheFightersThroughADuelWithEveryBoost) {
   ExpectPanelShowsFighters();
   EXPECT_EQ(Hud().battleInfoPanel->Theirs().Current(), 0);
   EXPECT_EQ(Save().potionBoostItem + Save().defendBoostItem + Save().powerBoostItem, 0);
+}
+
+TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
+  Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
+  BootToFirstTurn();
+  ASSERT_TRUE(Strike(0.1f));
+  ASSERT_TRUE(Strike(0.1f));
+  ASSERT_TRUE(StepUntil([] { return FindButton("BlockAd"); }));
+  StepSeconds(1.5);  // The opponent has walked into range, and its wait has begun.
+  ASSERT_TRUE(TapButton("BlockAd", 0));
+  const std::int64_t health = Hero().currentHP;
+  ASSERT_TRUE(StepUntil([] { return Hero().isBlockActive; }, 5));
+  ASSERT_TRUE(TapButton("HealAd", 1));
+  ASSERT_TRUE(StepUntil([&] { return Hero().currentHP > health; }, 5));
+  EXPECT_FALSE(Enemy().isDoingCombo);
+
+  // One that is asked for at the last moment still pays, but not in a later turn.
+  std::vector<Action> ads;
+  GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(),
+                                           [&](Action pay, auto&&...) { ads.push_back(pay); });
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  ASSERT_TRUE(TapButton("PowerUpAd"));
+  ASSERT_TRUE(Strike(0.1f));
+  ASSERT_TRUE(TapButton("BlockAd"));
+  ASSERT_TRUE(StepUntil([] { return !FindButton("BlockAd"); }));
+  for (const Action& pay : ads) pay();
+  EXPECT_TRUE(Hero().isBlockActive);
+  EXPECT_FALSE(Hero().isPowerUp);
+}
+
+TEST_F(HudTest, AOneSidedDuelStaysOnTheLane) {
+  constexpr std::int64_t kEndless = 1'000'000;
+  BootToFirstTurn();
+  Hero().currentHP = Enemy().currentHP = kEndless;
+  GameEvent::Ins()->onPlayerCombo.Clear();
+  GameManager::Ins()->lastPlayerTotalHit = 1;
+  for (int turn = 0; turn < 20; ++turn) ASSERT_TRUE(Strike());
+  EXPECT_NEAR(Enemy().Object().Position().x, -GameConfig::Ins().maxDrift, 1);
+  Enemy().currentHP = 1;
+  EXPECT_TRUE(FightToResult());
+}
+
+TEST_F(HudTest, TheLevelPickerStartsCleanAtAnyMomentOfADuel) {
+  BootToFirstTurn();
+  for (double wait = 0.3; wait < 14 && !HasFailure(); wait += 0.9) {
+    SCOPED_TRACE(wait);
+    Enemy().currentHP = 1;
+    ASSERT_TRUE(Strike());
+    StepSeconds(wait);
+    Save().keysGacha = Save().currentStageProcess = Save().currentStarCollected = 0;
+    Scene::FindAll<CheatLevelStageBtn>(Inactive::Include).at(0)->onApply(2);
+    StepSeconds(8);
+    EXPECT_TRUE(IsHerosTurn());
+    EXPECT_TRUE(ShowsText("Level 2"));
+    EXPECT_TRUE(Enemy().IsMaxHP());
+    EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 TEST_F(HudTest, ALostDuelIsRevivedOnceAndThenWon) {

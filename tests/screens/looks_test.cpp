@@ -4,6 +4,7 @@
 #include "screens/looks/evolution_view.h"
 #include "screens/looks/new_weapon_dialog.h"
 #include "screens/looks/unlock_skin_view.h"
+#include "screens/rewards/prize_rules.h"
 
 namespace edgewise::test {
 namespace {

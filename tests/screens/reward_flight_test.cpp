@@ -35,6 +35,28 @@ TEST_F(RewardFlightTest, EveryIconArrivesOnceAndADryPoolOnlyShowsFewer) {
   EXPECT_EQ(pool.GetReadyAmoutObjectCount(1000), 100);
 }
 
+TEST_F(RewardFlightTest, ATemplatesCopiesFlyOnlyWhileItIsPreloaded) {
+  content.Write("templates/gem.json", R"({"SpriteRenderer": {"sprite": "icons/coin"}})");
+  SceneObject& gem = LoadTemplate("gem");
+  SceneObject& target = Scene::Create("Target");
+  int arrivals = 0;
+  const RewardFlight flight{
+      0.5f, 0.5f, 0.2f, std::make_shared<BounceAnim>(), std::make_shared<MoveSplineAndFade>(), {}, [&] {
+        ++arrivals;
+      }};
+  const auto fly = [&] {
+    BundleRewardMovement::Ins()->DoAnimRewardMovement(gem, Vec3(1), 4, target, flight);
+    StepSeconds(3);
+    return std::exchange(arrivals, 0);
+  };
+  EXPECT_EQ(fly(), 0);
+  BundleRewardMovement::PreloadObject(gem, 5);
+  EXPECT_EQ(fly(), 4);
+  EXPECT_EQ(fly(), 4);
+  BundleRewardMovement::UnloadObjects(gem);
+  EXPECT_EQ(fly(), 0);
+}
+
 TEST_F(RewardFlightTest, OverlappingPayoutsCountUpSteadilyToTheBalance) {
   SetCoins(5);
   SceneObject& screen = Instantiate(LoadTemplate("kit/screen"));

@@ -129,7 +129,7 @@ double Source::NumberOr(std::string_view key, double fallback, double least, dou
 
 std::string Source::TextOr(std::string_view key, std::string fallback) const {
   const auto member = Find(key);
-  return member ? member->Text() : fallback;
+  return member ? member->Text() : std::move(fallback);
 }
 
 bool Source::FlagOr(std::string_view key, bool fallback) const {

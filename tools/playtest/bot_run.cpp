@@ -108,7 +108,8 @@ class BotRun : public Tracked {
     const bool isWin = status != PassLevelStatus::Fail;
     ++(isWin ? wins_ : losses_);
     lastProgress_ = driver_.Frame();
-    if (DarezFruitManager::Exists()) Trace(fmt::format("slices {} coins", DarezFruitManager::Ins()->goldEarn));
+    if (DarezFruitManager::Exists())
+      Trace(fmt::format("slices {} coins", DarezFruitManager::Ins()->goldEarn));
     const UserSaveData& save = *UserSaveData::Ins();
     const Ref<Player> hero = GameManager::Ins()->Hero();
     Trace(fmt::format("{} level {} in {} turns with {}% health left, upgraded to {} and {}, among {} objects",

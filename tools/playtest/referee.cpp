@@ -19,9 +19,9 @@ Referee::Referee(Driver& driver)
   GameEvent& hub = *GameEvent::Ins();
   hub.onLevelEnd.Add(this, [this](int, LevelDifficulty, PassLevelStatus) { OnLevelEnd(); });
   hub.onRevive.Add(this, [this] { isResultUnpaid_ = false; });
-  hub.onResourceChanged.Add(this, [this](Label, Label itemType, Label, Label, int, int) {
+  hub.onResourceChanged.Add(this, [this](Label, Label itemType, Label, Label currency, int, int) {
     // After a restart the fallback no longer knows where its coins came from.
-    if (itemType.empty() || itemType.ends_with("_Round")) OnResultPaid();
+    if (currency == "Coin" && (itemType.empty() || itemType.ends_with("_Round"))) OnResultPaid();
   });
 }
 

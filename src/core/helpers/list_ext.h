@@ -29,6 +29,7 @@ void ForEach(List&& list, Action action) {
 template <class List, class Getter>
 auto Map(const List& list, Getter getter) {
   std::vector<std::remove_cvref_t<std::invoke_result_t<Getter, const ElementOf<List>&>>> results;
+  results.reserve(std::size(list));
   for (const auto& element : list) results.push_back(std::invoke(getter, element));
   return results;
 }

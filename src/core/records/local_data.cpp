@@ -16,6 +16,11 @@ platform::SaveStore& Store() {
   return *Engine::Current().Platform().saves;
 }
 
+platform::SaveRecord Serialize(const UserData& record) {
+  return {LocalData::EncodeString(TypeName(typeid(record))),
+          record.Write().dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
 bool TryRead(UserData& record, const std::string& id, std::string_view bytes) {
   try {
     record.Read(Document::Parse(id, bytes, UnknownKeys::Ignore).Root());
@@ -70,9 +75,7 @@ void LocalData::Save(UserData& data) {
 void LocalData::Commit() {
   std::vector<platform::SaveRecord> records;
   for (const Ref<UserData>& record : unwritten_) {
-    if (record)
-      records.push_back({EncodeString(TypeName(typeid(*record.Get()))),
-                         record->Write().dump(-1, ' ', false, Json::error_handler_t::replace)});
+    if (record) records.push_back(Serialize(*record));
   }
   if (records.empty()) return;
   try {

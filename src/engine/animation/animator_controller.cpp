@@ -95,7 +95,7 @@ class ControllerReader {
   }
 
   Asset<AnimationClip> ClipNamed(std::string_view name, const ContentNode& place) const {
-    const Asset<AnimationClip> clip = made_.FindClip(name);
+    Asset<AnimationClip> clip = made_.FindClip(name);
     if (!clip) place.Fail("the files have no clip \"" + std::string(name) + "\"");
     return clip;
   }
@@ -199,7 +199,7 @@ Asset<AnimatorController> AnimatorController::Load(const std::string& name) {
 }
 
 Asset<AnimatorController> AnimatorController::Read(const ContentNode& node) {
-  const auto controller = std::make_shared<AnimatorController>();
+  auto controller = std::make_shared<AnimatorController>();
   ControllerReader(*controller).Read(node);
   return controller;
 }

@@ -31,7 +31,7 @@ class Tracked {
   Tracked();
   /// Identity is not copied: handles keep pointing at the original.
   Tracked(const Tracked&) : Tracked() {}
-  Tracked& operator=(const Tracked&) { return *this; }
+  Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Tracked() { Expire(); }
 
  protected:

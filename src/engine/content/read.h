@@ -66,7 +66,7 @@ void ReadValue(const ContentNode& node, E& value) {
 template <class T>
 void ReadValue(const ContentNode& node, std::optional<T>& value) {
   if (node.IsNull()) return value.reset();
-  ReadValue(node, value ? *value : value.emplace());
+  ReadValue(node, value ? *value : value.emplace(T()));
 }
 
 /// In content, a long list may stand in a file of its own: "@settings/GameConfig/levels.json". Such a link

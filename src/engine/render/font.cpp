@@ -12,7 +12,8 @@ namespace edgewise {
 namespace {
 
 constexpr int kPixelsPerEm = 70;
-constexpr int kSpread = static_cast<int>(Font::kReach * kPixelsPerEm + 0.5f);
+constexpr int kSpread = static_cast<int>(Font::kReach * kPixelsPerEm);
+static_assert(kSpread == Font::kReach * kPixelsPerEm, "a field must reach a whole number of pixels");
 
 /// The library passes over tables that lie beyond the end of the file.
 bool HasAllTables(std::string_view bytes) {

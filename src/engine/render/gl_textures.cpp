@@ -4,15 +4,22 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/time.h"
+
 namespace edgewise::gl {
 namespace {
 
 constexpr int kTargetSamples = 4;
-constexpr glm::ivec2 kPageSize{4096, 2048};
+constexpr glm::ivec2 kPageSize{2048, 2048};
 constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 512 * 512;
 constexpr int kAtlasLevels = 4;
 /// One texel of the smallest level: pictures are aligned to it and padded by it, so that none bleeds.
 constexpr int kCell = 1 << (kAtlasLevels - 1);
+
+constexpr double kIdleSeconds = 6;
+
+/// The uploaded pictures that can be read again from their files.
+struct Releasable : std::vector<Ref<TextureState>> {};
 
 using Texel = glm::vec<4, std::uint8_t>;
 
@@ -99,12 +106,21 @@ glm::ivec2 PaddedSize(glm::ivec2 size) {
 
 unsigned Upload(const Texture& texture) {
   TextureState& state = texture.Gpu();
+  state.lastUse = Time::RealNow();
   if (state.texture) return state.texture.Id();
+  if (texture.IsFromContent()) Engine::Local<Releasable>().emplace_back(state);
   const Pixels pixels = texture.ReadPixels();
   const int levels = texture.IsRenderTarget() ? 1 : 1 + std::ilogb(std::max(pixels.size.x, pixels.size.y));
   state.texture = MakeTexture(pixels.size, levels);
   WriteLevels(ToTexels(pixels, pixels.size, 0), {0, 0}, levels);
   return state.texture.Id();
+}
+
+void ReleaseIdleTextures() {
+  std::erase_if(Engine::Local<Releasable>(), [](const Ref<TextureState>& state) {
+    if (state && Time::RealNow() - state->lastUse > kIdleSeconds) state->texture = {};
+    return !state || !state->texture;
+  });
 }
 
 void BeginTarget(const Texture& target) {

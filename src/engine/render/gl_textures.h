@@ -14,8 +14,9 @@ struct Region {
   Vec2 origin{0}, size{1};
 };
 
-struct TextureState {
+struct TextureState : Tracked {
   Object texture;
+  double lastUse = 0;
   /// A render target is drawn into `multisampled`, and then resolved into the texture.
   Object resolved, multisampled, colorSamples, depthSamples;
   /// The atlas that `region` lies in, if any.
@@ -25,6 +26,8 @@ struct TextureState {
 
 /// The picture as a texture of its own, uploaded on first use.
 unsigned Upload(const Texture& texture);
+/// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
+void ReleaseIdleTextures();
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);
 /// Makes what was drawn the target's picture.

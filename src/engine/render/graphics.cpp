@@ -70,6 +70,7 @@ void Graphics::DrawFrame() {
   for (const Camera* camera : std::span(orderedCameras_.begin(), firstOfWindow)) DrawTarget(*camera);
   DrawWindow({firstOfWindow, orderedCameras_.end()});
   DrawOverlays();
+  gl::ReleaseIdleTextures();
   stats_ = {context.drawCalls, context.triangles};
 }
 

@@ -193,7 +193,8 @@ class GltfReader {
   Asset<const ModelSkin> ReadSkin(const tinygltf::Skin& source) const {
     Require(source.joints.size() <= ModelSkin::kMaxJoints, "a skin has more than 48 joints");
     for (const int joint : source.joints) Item(gltf_.nodes, joint);
-    auto skin = std::make_shared<ModelSkin>(source.joints, std::vector(source.joints.size(), Mat4(1)));
+    auto skin =
+        std::make_shared<ModelSkin>(ModelSkin{source.joints, std::vector(source.joints.size(), Mat4(1))});
     if (source.inverseBindMatrices < 0) return skin;
     const std::vector<Vec4> columns = ReadVectors(source.inverseBindMatrices);
     for (std::size_t i = 0; i < 4 * source.joints.size(); ++i)

@@ -26,7 +26,8 @@ struct detail::RunningRoutine : Tracked {
     resumePoint.resume();
     if (!root.coroutine_.done()) return;
     Stop();
-    Guarded([this] { root.await_resume(); }, owner ? &typeid(*owner.Get()) : nullptr);
+    const Tracked* culprit = owner.Get();
+    Guarded([this] { root.await_resume(); }, culprit ? &typeid(*culprit) : nullptr);
   }
 
   Owner owner;

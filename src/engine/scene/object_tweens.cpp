@@ -69,6 +69,7 @@ template <class Swing>
 Tween Oscillate(SceneObject& object, Property property, float duration, int vibrato, Swing swing) {
   const int swings = std::max(static_cast<int>(vibrato * duration), 2) - 1;
   std::vector<Vec3> offsets;
+  offsets.reserve(swings + 1);
   for (int i = 0; i < swings; ++i) offsets.push_back(swing(i, 1 - static_cast<float>(i) / swings));
   offsets.emplace_back(0);
   return Tween::Start(object, duration,

@@ -77,8 +77,9 @@ void Scene::RunTick(Component::Tick tick, void (Component::*step)()) {
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& tell) {
-  for (const Ref<Component>& component : FindAll<Component>()) {
-    if (component && component->isCreated_) Guarded([&] { tell(*component); }, &typeid(*component.Get()));
+  for (const Ref<Component>& found : FindAll<Component>()) {
+    Component* component = found.Get();
+    if (component && component->isCreated_) Guarded([&] { tell(*component); }, &typeid(*component));
   }
 }
 

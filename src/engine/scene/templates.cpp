@@ -99,7 +99,8 @@ class Builder {
     int wanted = hash == key.npos ? 1 : std::atoi(std::string(key.substr(hash + 1)).c_str());
     Component* component = nullptr;
     for (const auto& candidate : object.Components()) {
-      if (typeid(*candidate.get()) == *type->id && --wanted == 0) component = candidate.get();
+      Component& existing = *candidate;
+      if (typeid(existing) == *type->id && --wanted == 0) component = &existing;
     }
     if (!component) component = &object.Attach(type->create());
     reads_.push_back({type, component, fields.WithScope(object)});

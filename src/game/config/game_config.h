@@ -66,6 +66,8 @@ struct GameConfig : SingletonScriptObject<GameConfig> {
   float minAttackDistance = 0.6f;
   float shortWalkStepDistance = 0.3f, longWalkStepDistance = 0.6f;
   float runSpeed = 1;
+  /// How far along x, either way from 0, blows can drive a fighter.
+  float maxDrift = 8;
   std::int64_t initDame = 100, initDameUpgradePrice = 10;
   std::int64_t initMaxHP = 150, initHPUpgradePrice = 10;
   int dameIncreaseRate = 10, hpIncreaseRate = 10;
@@ -100,7 +102,7 @@ struct GameConfig : SingletonScriptObject<GameConfig> {
   StarProgressConfig starProgressConfig;
 
   EDGEWISE_FIELDS(GameConfig, (), minAttackDistance, shortWalkStepDistance, longWalkStepDistance, runSpeed,
-                  initDame, initDameUpgradePrice, initMaxHP, initHPUpgradePrice, dameIncreaseRate,
+                  maxDrift, initDame, initDameUpgradePrice, initMaxHP, initHPUpgradePrice, dameIncreaseRate,
                   hpIncreaseRate, upgradeDamePriceIncreaseRate, upgradeHPPriceIncreaseRate,
                   baseEvolutionLevel, mainPlayerConfigID, beginFakeLevel, baseGameReward, maximumPlanet,
                   maxSession, minSession, basePlanetReward, shortWalkAnim, longWalkAnim, runAnim, shieldMat,

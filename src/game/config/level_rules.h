@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/settings/report_enums.h"
 
 /// What a level's number says about it. Levels count from 1 and come in fours: two plain duels, a boss,
@@ -7,6 +9,8 @@
 namespace edgewise::level_rules {
 
 inline constexpr int kLevelsPerLocation = 4;
+/// Below this level the opponent goes easy on the player.
+inline constexpr int kOnboardingEnd = 6;
 /// The chest room opens at this many keys.
 inline constexpr int kKeysForChests = 3;
 /// A skin is offered after this many wins.
@@ -30,6 +34,11 @@ constexpr int LocationIndex(int level, int locationCount) {
 constexpr LevelDifficulty DifficultyOf(int level) {
   if (IsBossLevel(level)) return LevelDifficulty::Hard;
   return IsChallengeLevel(level) ? LevelDifficulty::Easy : LevelDifficulty::Normal;
+}
+
+/// A loss pays a third of what a win would.
+constexpr std::int64_t Payout(std::int64_t coinsForWin, bool isWin) {
+  return isWin ? coinsForWin : coinsForWin / 3;
 }
 
 /// By how many levels the opponents grow when the player arrives at `level`.

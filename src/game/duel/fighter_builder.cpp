@@ -73,10 +73,7 @@ Player& CreateHero(int modelIndex, int skinIndex, Ref<SceneObject> parent) {
 }
 
 void EquipHero(Player& hero) {
-  const GameConfig& settings = GameConfig::Ins();
-  LoadWeapons(hero, settings.MainPlayer(), false);
-  const WeaponConfig& katanas = *settings.FindWeapon(settings.MainPlayer().weaponType);
-  hero.UpdateWeaponVFXColor(katanas.ModelAt(UserSaveData::Ins()->currentIndexWeapon).vfxWeapon);
+  LoadWeapons(hero, GameConfig::Ins().MainPlayer(), false);
 }
 
 Player& CreateOpponent(const PlayerConfig& config, Ref<SceneObject> parent) {

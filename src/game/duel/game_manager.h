@@ -7,6 +7,7 @@
 
 #include "core/haptics/haptic_manager.h"
 #include "core/singletons/singleton_mono.h"
+#include "game/config/level_rules.h"
 #include "game/duel_links.h"
 #include "game/fighter/duel_host.h"
 #include "game/game_event.h"
@@ -35,8 +36,7 @@ enum class GameState { GoToNextLevel, Upgrade, Fight, EndFight, ReviewBoss };
 class GameManager final : public SingletonMono<GameManager>, public DuelHost {
  public:
   static constexpr const char* kBattleScene = "BattleScene";
-  /// Below this level the opponent goes easy on the player.
-  static constexpr int LEVEL_ONBOARDING = 6;
+  static constexpr int LEVEL_ONBOARDING = level_rules::kOnboardingEnd;
   /// The share of the hero's health that the heal boost gives back.
   static constexpr float ADS_ADD_HP = 0.45f;
 
@@ -88,6 +88,8 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   void OnSetUpNewLevel(bool gotoNextLevel);
   void SetUpNewLevel(bool gotoNextLevel);
   void OnContinueGame(bool isWin);
+  /// Pays the coins of a result that the last run left uncollected.
+  void CreditUnclaimedCoins();
 
   // Cameras (game_manager_cameras.cpp).
   void FocusCam(PlayerPos pos) override;
@@ -220,7 +222,6 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   // Turns and results.
   Routine WaitForCam();
   void PlacePowerBar();
-  void CreditUnclaimedCoins();
   void StoreUnclaimedCoins(std::int64_t coins, std::string source);
 
   // Cameras.

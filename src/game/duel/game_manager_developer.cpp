@@ -69,6 +69,7 @@ void GameManager::JumpToLevel(int level) {
   if (!world->IsActive()) return;
   UserSaveData::Ins()->currentLevel = level;
   KeyGachaPool::Ins()->ResetPool();
+  if (skinCamera) skinCamera->Hide();
   StartLevel(false);
 }
 

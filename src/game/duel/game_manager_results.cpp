@@ -12,8 +12,6 @@
 namespace edgewise {
 namespace {
 
-constexpr int kLossRewardDivisor = 3;
-
 void ReportLevelEnd(PassLevelStatus status) {
   GameEvent& hub = *GameEvent::Ins();
   const int level = UserSaveData::Ins()->currentLevel;
@@ -35,7 +33,7 @@ void GameManager::OnWin() {
 }
 
 void GameManager::OnLose() {
-  StoreUnclaimedCoins(currentLevelConfig->rewardCoin / kLossRewardDivisor, "Lose_Round");
+  StoreUnclaimedCoins(level_rules::Payout(currentLevelConfig->rewardCoin, false), "Lose_Round");
   currentLoseRound = currentRound;
   currentState = GameState::EndFight;
   ReportLevelEnd(PassLevelStatus::Fail);

@@ -69,7 +69,6 @@ void GameManager::GoWithCombo(std::int64_t dame, int comboCount) {
 }
 
 void GameManager::ShowHitComboCount(int hitCount) {
-  if (!comboTextFx) comboTextFx = Scene::Find<ComboCaption>();
   if (comboTextFx) hitCount == 1 ? comboTextFx->FirstHit() : comboTextFx->ShowHitCount(hitCount);
 }
 

@@ -24,10 +24,6 @@ struct Edge {
   float outward;
 };
 
-Vec2 FromCenter(Vec3 worldPos, const Camera& camera, Vec2 size) {
-  return (Vec2(camera.WorldToViewportPoint(worldPos)) - 0.5f) * size;
-}
-
 }  // namespace
 
 void MoveTweenSpline(SceneObject& object, Vec3 targetPos, float midPointOffset, Direction_Define fromDirect,
@@ -102,11 +98,11 @@ bool IsOutSideCameraBound(SceneObject& go, Direction_Define dir) {
 }
 
 Vec2 ConvertWorldPositionToScreenPosition(Vec3 worldPos, const Canvas& screenCanvas, const Camera& camera) {
-  return FromCenter(worldPos, camera, screenCanvas.Size());
+  return (Vec2(camera.WorldToViewportPoint(worldPos)) - 0.5f) * screenCanvas.Size();
 }
 
 Vec2 ConvertWorldPositionToScreenPosition(Vec3 worldPos, const Canvas& screenCanvas) {
-  return FromCenter(worldPos, *Camera::Main(), screenCanvas.Get<UiRect>()->SizeDelta());
+  return ConvertWorldPositionToScreenPosition(worldPos, screenCanvas, *Camera::Main());
 }
 
 // Rectangles stand on their pivots, so the pivots' own offsets are nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/level_rules.h"
 #include "game/config/power_rule.h"
 
 namespace edgewise::fighter_rules {
@@ -31,7 +32,7 @@ AttackRoll RollForTurn(int turn, int draw) {
 }
 
 OnboardingLimits OnboardingLimitsAt(int level) {
-  const int stage = level / kOnboardingEnd;
+  const int stage = level / level_rules::kOnboardingEnd;
   return {stage * 0.2f + 0.6f, stage * 0.2f + 0.8f, 90 - stage * 30, 100 - stage * 5};
 }
 
@@ -50,6 +51,10 @@ std::int64_t NextHitDamage(std::int64_t planned, std::int64_t remaining, int hit
 std::int64_t BlockedDamage(std::int64_t dame, int percent) {
   // In two parts, so that the product cannot overflow.
   return std::max<std::int64_t>(dame / 100 * percent + dame % 100 * percent / 100, 1);
+}
+
+float SlideEnd(float from, float distance, float limit) {
+  return std::clamp(from + distance, std::min(from, -limit), std::max(from, limit));
 }
 
 WeaponRange OpponentWeapons(int heroLevel, int levelCount, bool isBossLevel) {

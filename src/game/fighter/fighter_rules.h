@@ -7,9 +7,6 @@
 /// The arithmetic of a duel. Chance comes in as an argument.
 namespace edgewise::fighter_rules {
 
-/// Below this level the opponent goes easy on the player.
-inline constexpr int kOnboardingEnd = 6;
-
 /// The opponent's stand-in for a tap: its hits, and the stretch of the power bar that it stops in.
 struct AttackRoll {
   int hits = 0;
@@ -34,6 +31,10 @@ std::int64_t NextHitDamage(std::int64_t planned, std::int64_t remaining, int hit
 
 /// What gets through a block: `percent` of the damage, and at least 1.
 std::int64_t BlockedDamage(std::int64_t dame, int percent);
+
+/// Where a slide along x ends, if it may not go further than `limit` from the lane's middle. A fighter who is
+/// further out already is not pulled back.
+float SlideEnd(float from, float distance, float limit);
 
 /// Weapon levels from `first` up to but not including `end`.
 struct WeaponRange {

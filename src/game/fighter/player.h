@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/config/game_config.h"
+#include "game/config/power_rule.h"
 
 namespace edgewise {
 
@@ -27,7 +28,7 @@ enum class MoveStepType { ShortStep, LongStep, Run };
 class Player : public Component {
  public:
   /// A combo asked for with this many hits lands every hit that it has.
-  static constexpr int kFullCombo = 5;
+  static constexpr int kFullCombo = power_rule::kMaxHits;
   static constexpr std::int64_t kReviveHP = 10;
 
   // Slot, numbers and looks: player.cpp.
@@ -189,6 +190,7 @@ class Player : public Component {
   Routine WaitForReachStage();
   Routine WaitForCanActiveAction();
   Routine ComeIntoRange();
+  Routine ThinkAndAttack();
   Routine LetTargetTaunt();
   Routine DoSubAnim();
   Tween StartStep(MoveStepType step, float distance);

@@ -1,7 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/scene/object_tweens.h"
-#include "game/config/power_rule.h"
+#include "game/config/level_rules.h"
 #include "game/fighter/fighter_rules.h"
 #include "game/fighter/player.h"
 #include "game/game_event.h"
@@ -31,7 +31,7 @@ void Player::CalcCompDameAndHitCount() {
   using namespace fighter_rules;
   const int level = UserSaveData::Ins()->currentLevel, draw = Random().Int(1, 101);
   const DuelHost::Tap lastTap = DuelHost::Current().LastTap();
-  const bool isOnboarding = level < kOnboardingEnd;
+  const bool isOnboarding = level < level_rules::kOnboardingEnd;
   AttackRoll roll = RollForTurn(turnCount, draw);
   if (isOnboarding) {
     const OnboardingLimits limits = OnboardingLimitsAt(level);

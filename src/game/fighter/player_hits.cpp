@@ -144,7 +144,10 @@ std::string Player::HurtSound(int number) const {
 }
 
 void Player::Slide(const HitData& hit, float seconds) {
-  const Vec3 end = Object().Position() - kRight * (Facing() * hit.hitEffectValue);
+  const float distance = -Facing() * hit.hitEffectValue;
+  Vec3 end = Object().Position();
+  // A fall always gets its room, or the winner would stand in the body.
+  end.x = isKO ? end.x + distance : fighter_rules::SlideEnd(end.x, distance, GameConfig::Ins().maxDrift);
   switch (hit.hitEffect) {
     case HitEffect::Ragdoll: animator->SetEnabled(false); return SetEnableRagdoll(true);
     case HitEffect::PushUp:

@@ -110,15 +110,19 @@ Routine Player::WaitForCanActiveAction() {
   co_await ComeIntoRange();
 
   if (!host.IsMiniGameLevel()) host.FocusCam(targetEnemy->playerPos);
-  if (isMainPlayer) {
-    host.ShowPowerBar();
-  } else {
-    AfterReal(kOpponentThinking, [this] {
-      GameEvent::Ins()->onEnemyDoingCombo();
-      CalcCompDameAndHitCount();
-    });
-  }
+  isMainPlayer ? host.ShowPowerBar() : void(StartRoutine(ThinkAndAttack()));
   co_await LetTargetTaunt();
+}
+
+// Slow motion does not stretch the wait, but a stopped clock holds it: this is when the player buys a block,
+// with an advertisement that lasts longer.
+Routine Player::ThinkAndAttack() {
+  for (float timeLeft = kOpponentThinking; timeLeft > Time::kTolerance;) {
+    co_await NextFrame();
+    if (Time::Delta() > 0) timeLeft -= Time::RealDelta();
+  }
+  GameEvent::Ins()->onEnemyDoingCombo();
+  CalcCompDameAndHitCount();
 }
 
 Routine Player::LetTargetTaunt() {
@@ -157,7 +161,7 @@ void Player::EndTurn() {
 }
 
 void Player::OnTargetDown() {
-  isHaveKeyAtLevel&& isMainPlayer ? FetchKey() : WinAnim();
+  (isHaveKeyAtLevel && isMainPlayer) ? FetchKey() : WinAnim();
 }
 
 void Player::FetchKey() {

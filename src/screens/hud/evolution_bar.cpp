@@ -25,6 +25,7 @@ void EvolutionBar::SetUp() {
   SetShown(txtProgress, false);
   txtProgress->SetText(isReady ? "Full" : fmt::format("{}/{}", played, needed));
   btnEvolution->interactable = isReady;
+  btnEvolution->greysWhenLocked = grayScale;
 
   const auto fill = [this](float amount) {
     evolutionProgressBar->fillAmount = evolutionProgressBarDark->fillAmount = amount;

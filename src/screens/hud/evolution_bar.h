@@ -16,9 +16,11 @@ class EvolutionBar final : public Component {
   Ref<Text> txtProgress;
   Ref<Button> btnEvolution;
   Ref<Image> arrowIcon;
+  /// Whether the button loses its colours until the evolution is due.
+  bool grayScale = true;
 
   EDGEWISE_FIELDS(EvolutionBar, (Component), evolutionProgressBar, evolutionProgressBarDark, txtProgress,
-                  btnEvolution, arrowIcon)
+                  btnEvolution, arrowIcon, grayScale)
 };
 
 }  // namespace edgewise

@@ -24,8 +24,8 @@ void InGameView::OnCreate() {
   hub.onFocusMe.Assign(this, &InGameView::OnFocusMe);
   hub.onFocusTheir.Assign(this, &InGameView::OnFocusTheir);
   hub.onRevive.Add(this, &InGameView::OnRevive);
-  hub.onWin.Add(this, [this] { OnKnockOut(true); });
-  hub.onLose.Add(this, [this] { OnKnockOut(false); });
+  hub.onWin.Add(this, &InGameView::OnWin);
+  hub.onLose.Add(this, &InGameView::OnLose);
   hub.onDameOnMe.Add(this, &InGameView::OnHit);
   hub.onDameOnTheir.Add(this, &InGameView::OnHitEnemy);
   hub.onEvolutionClose.Add(this, &InGameView::RefreshEvolutionBar);
@@ -40,6 +40,8 @@ void InGameView::OnCreate() {
 
 void InGameView::OnWillShow(const ViewParams&) {
   StopRoutines();
+  boostAd_.Void();
+  ResetKeySlots();
   HideAll({starBar, upgradeFielPanel, btnPowerUp, btnDefend, btnUpHP, tapToFight, pnlWinLose, txtK, txtO,
            hitCounter, levelInfoProgress, btnLuckySpin, keyField, bossWarning, challengeWarning});
   btnTapToFight->interactable = false;

@@ -2,6 +2,7 @@
 
 #include "core/views/base_view.h"
 #include "core/widgets/ui_currency.h"
+#include "engine/render/material.h"
 #include "game/duel_hud.h"
 #include "screens/hud/battle_info_panel.h"
 #include "screens/hud/boot_item.h"
@@ -10,6 +11,7 @@
 #include "screens/hud/level_info_progress.h"
 #include "screens/hud/star_bar.h"
 #include "screens/hud/upgrade_field_panel.h"
+#include "screens/rewards/ad_ticket.h"
 
 namespace edgewise {
 
@@ -62,6 +64,11 @@ class InGameView final : public View, public DuelHud {
   Ref<LevelInfoProgress> levelInfoProgress;
   Ref<SfxPlayer> sfxSound;
 
+  // Nothing drives these; the health panel has the figures that are shown.
+  Asset<Material> grayScale;
+  std::int64_t mineMaxHP = 0, theirMaxHp = 0, currentMineHP = 0;
+  bool isWin = false, hasShowEvolutionView = false;
+
  private:
   void OnCreate() override;
   void OnWillShow(const ViewParams& params) override;
@@ -78,9 +85,11 @@ class InGameView final : public View, public DuelHud {
   void OnTapCombo(float percentDame, int comboCount);
   void OnHit(std::int64_t dame);
   void OnHitEnemy(std::int64_t dame);
-  void ResetHitCounter();
+  void BeginTurn();
   void UseBoost(BootItem& boost, const std::string& placement, const Signal<>& effect);
 
+  void OnWin() { OnKnockOut(true); }
+  void OnLose() { OnKnockOut(false); }
   void OnKnockOut(bool isWin);
   void ShowKOTxt();
   void EndTurns();
@@ -91,6 +100,7 @@ class InGameView final : public View, public DuelHud {
   void ClaimReward() { ShowResult(true); }
   void ShowResult(bool isWin);
   void UpdateKey();
+  void ResetKeySlots();
   SceneObject& NewestKeyMark() const;
 
   bool hasShowUnlockView = false;
@@ -103,6 +113,8 @@ class InGameView final : public View, public DuelHud {
   bool isFocusingMe = false;
   bool isRevive = false;
   int hitCount = 0;
+  /// A boost is bought for the turn in which it was offered.
+  AdTicket boostAd_;
 
   StarBudget budget_;
   int turnCount = 0;
@@ -113,7 +125,7 @@ class InGameView final : public View, public DuelHud {
   EDGEWISE_FIELDS(InGameView, (View), btnPowerUp, btnDefend, btnUpHP, pnlWinLose, tapToFight, btnTapToFight,
                   uICurrency, battleInfoPanel, upgradeFielPanel, txtWinLoseTitle, txtK, txtO, hitCounter,
                   evolutionBar, starBar, bossWarning, challengeWarning, keyDisable, keyField, bootPower,
-                  bootDefend, bootHP, btnLuckySpin, levelInfoProgress, sfxSound)
+                  bootDefend, bootHP, btnLuckySpin, levelInfoProgress, sfxSound, grayScale)
 };
 
 }  // namespace edgewise

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/config/game_config.h"
+#include "game/config/level_rules.h"
 #include "game/duel/game_manager.h"
 #include "game/user_save_data.h"
 #include "screens/hud/in_game_view.h"
@@ -26,6 +27,7 @@ void SlamIn(Text& letter, float fromX) {
 void InGameView::EndTurns() {
   btnTapToFight->interactable = isRevive = false;
   hitCount = 0;
+  boostAd_.Void();
 }
 
 void InGameView::OnKnockOut(bool isWin) {
@@ -72,11 +74,10 @@ Routine InGameView::ShowKOAnimWithoutResult(bool isWin, Action callback) {
 
 // After a win the level has already advanced, and it is the new one that pays.
 void InGameView::ShowResult(bool isWin) {
-  constexpr int kLossDivisor = 3;
   UserSaveData& save = *UserSaveData::Ins();
   const int stars = starBar->GetCollectedStar();
   const std::int64_t reward =
-      save.currentLevel * GameConfig::Ins().baseGameReward / (isWin ? 1 : kLossDivisor);
+      level_rules::Payout(save.currentLevel * GameConfig::Ins().baseGameReward, isWin);
   if (isWin) {
     save.lastStarCollected = save.currentStarCollected;
     save.currentStarCollected += stars;
@@ -87,6 +88,16 @@ void InGameView::ShowResult(bool isWin) {
 
 void InGameView::UpdateKey() {
   MarkEmptyKeySlots(keyDisable, UserSaveData::Ins()->keysGacha);
+}
+
+// A slot's pulse ends by opening the result, which must not happen in a level that has begun meanwhile.
+void InGameView::ResetKeySlots() {
+  for (const Ref<SceneObject>& mark : keyDisable) {
+    SceneObject& slot = *mark->Parent();
+    CancelDelayedCalls(slot);
+    KillTweens(slot);
+    slot.SetLocalScale(1);
+  }
 }
 
 // The record already counts a key in flight. Spare keys go to the last slot.

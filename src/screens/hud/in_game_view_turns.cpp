@@ -40,7 +40,7 @@ bool IsPowerBarRunning() {
 
 void InGameView::OnFocusMe() {
   constexpr float kTapDelay = 0.1f;
-  ResetHitCounter();
+  BeginTurn();
   Offer(*btnPowerUp, Edge::Left, !isFirstHit);
   Offer(*btnDefend, Edge::Left, false);
   Offer(*btnUpHP, Edge::Right, !isFirstHit && IsHeroHurt());
@@ -48,7 +48,7 @@ void InGameView::OnFocusMe() {
 }
 
 void InGameView::OnFocusTheir() {
-  ResetHitCounter();
+  BeginTurn();
   Offer(*btnPowerUp, Edge::Left, false);
   Offer(*btnDefend, Edge::Left, true);
   Offer(*btnUpHP, Edge::Right, IsHeroHurt());
@@ -64,6 +64,7 @@ void InGameView::OnTapToFight() {
 }
 
 void InGameView::OnDoingCombo() {
+  boostAd_.Void();
   HideAll({btnPowerUp, btnUpHP, tapToFight, upgradeFielPanel, evolutionBar});
   if (!IsShown(starBar)) {
     budget_ = StarBudget::For(HeroMaxDame(),
@@ -95,8 +96,9 @@ void InGameView::OnHitEnemy(std::int64_t dame) {
   starBar->Fill(budget_.StarsFor(dame, currentComboCount));
 }
 
-void InGameView::ResetHitCounter() {
+void InGameView::BeginTurn() {
   constexpr float kFadeTime = 0.2f;
+  boostAd_.Void();
   hitCount = 0;
   FadeTo(*hitCounter->Get<UiGroup>(), 0, kFadeTime);
 }
@@ -114,14 +116,12 @@ void InGameView::OnDefend() {
 }
 
 void InGameView::UseBoost(BootItem& boost, const std::string& placement, const Signal<>& effect) {
-  // A button that has gone was used already, or its moment is over.
-  const Action apply = [button = Ref(boost.Object()), &effect] {
-    if (!button || !button->IsActive()) return;
-    button->SetActive(false);
+  if (!boost.Object().IsActive()) return;
+  const Action apply = [&boost, &effect] {
+    boost.Object().SetActive(false);
     effect();
   };
-  if (boost.TrySpend()) return apply();
-  GameEvent::Ins()->onShowRewardAds(apply, placement, UserSaveData::Ins()->currentLevel, placement);
+  boost.TrySpend() ? apply() : boostAd_.Ask(this, placement, placement, apply);
 }
 
 }  // namespace edgewise

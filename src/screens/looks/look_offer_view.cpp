@@ -7,7 +7,7 @@ namespace edgewise {
 
 void LookOfferView::OnWillShow(const ViewParams&) {
   isOpen_ = true;
-  ++serial_;
+  ad_.Void();
   ShowButtons(false);
   celebration->SetActive(false);
   stats->Reset(StatPanels::Levels::Saved());
@@ -21,12 +21,11 @@ void LookOfferView::PresentOffer() {
 
 void LookOfferView::AcceptForAd(const std::string& placement, Action onPaid) {
   if (!isOpen_) return;
-  const Action ifStillOpen = [self = Ref(this), serial = serial_, onPaid] {
-    if (!self || self->serial_ != serial || !self->CloseOffer()) return;
-    self->celebration->SetActive(true);
+  ad_.Ask(this, placement, placement, [this, onPaid] {
+    if (!CloseOffer()) return;
+    celebration->SetActive(true);
     onPaid();
-  };
-  GameEvent::Ins()->onShowRewardAds(ifStillOpen, placement, UserSaveData::Ins()->currentLevel, placement);
+  });
 }
 
 bool LookOfferView::CloseOffer() {

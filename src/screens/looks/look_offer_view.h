@@ -2,6 +2,7 @@
 
 #include "core/views/base_view.h"
 #include "screens/looks/stat_panels.h"
+#include "screens/rewards/ad_ticket.h"
 
 namespace edgewise {
 
@@ -32,7 +33,7 @@ class LookOfferView : public View {
 
  private:
   bool isOpen_ = false;
-  int serial_ = 0;
+  AdTicket ad_;
 
   EDGEWISE_FIELDS(LookOfferView, (View), stats, txtName, celebration)
 };

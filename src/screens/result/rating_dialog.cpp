@@ -26,6 +26,7 @@ void RatingDialog::RatingBtnHandle() {
 
 void RatingDialog::CloseBtnHandle() {
   UserSaveData::Ins()->isRated = true;
+  UserSaveData::Ins()->Save();
   Hide();
 }
 

@@ -61,6 +61,7 @@ void ResultView::TakeOutcome(const ViewParams& params) {
     return;
   }
   isReopen = false;
+  hasRevive &= GameManager::Ins()->hasRevive;  // The developer's level picker leaves a level uncollected.
   isWin = ParamAt<bool>(params, 0);
   currentReward = lastReward = ParamAt<std::int64_t>(params, 1);
   currentStar = ParamAt<int>(params, 2);

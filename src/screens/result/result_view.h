@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "core/views/base_view.h"
+#include "engine/render/material.h"
 #include "screens/result/star_progress_controller.h"
 #include "screens/rewards/reward_claim.h"
 
@@ -23,9 +26,13 @@ class ResultView final : public View {
   Routine RunAnimDoubleCash(std::int64_t oldcurrentReward);
   void CallWithInvoke();
 
-  /// A stage bar that the layout keeps hidden.
+  /// A stage bar that the layout keeps hidden, its parts, and how full it is at each stage.
   Ref<SceneObject> progressBarStage;
   Ref<Image> progressLevelInner;
+  std::vector<Ref<Text>> txtLevel;
+  std::vector<Ref<Image>> checkLevel;
+  std::vector<Ref<ParticleSystem>> progressParticle;
+  std::array<float, 4> progressStep{0.15f, 0.43f, 0.72f, 1};
   /// All that shows after only one of the outcomes, its caption included.
   Ref<SceneObject> winLook, loseLook;
   Ref<Text> txtWinTitle, txtLoseTitle;
@@ -42,6 +49,13 @@ class ResultView final : public View {
   std::vector<Ref<SceneObject>> keySlot;
   Ref<SceneObject> doubleRewardObj;
   Ref<SfxPlayer> sfxSound;
+
+  // Nothing drives these.
+  Ref<Image> starWinIcon;
+  Asset<Material> grayScale;
+  std::vector<Ref<SceneObject>> pathMove;
+  Ref<SceneObject> giftSlot;
+  bool isWaitForUnlockSkin = false;
 
  private:
   void OnCreate() override;
@@ -71,7 +85,8 @@ class ResultView final : public View {
 
   EDGEWISE_FIELDS(ResultView, (View), progressBarStage, progressLevelInner, winLook, loseLook, txtWinTitle,
                   txtLoseTitle, rewardPnl, txtReward, claim, btnOneMoreTurn, animImg, giftClose, giftOpen,
-                  progressController, star, keySlot, doubleRewardObj, sfxSound)
+                  progressController, star, keySlot, doubleRewardObj, sfxSound, txtLevel, checkLevel,
+                  progressParticle, progressStep, starWinIcon, grayScale, pathMove, giftSlot)
 };
 
 }  // namespace edgewise

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/settings/global_setting.h"
 #include "engine/scene/register.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/config/game_config.h"
@@ -113,6 +114,7 @@ void StarProgressController::ShowCooldown() {
   const bool isResting = UserSaveData::Ins()->hasSaveProgressTime;
   SetShown(txtRefeshTime->Object().Parent(), isResting);
   SetShown(btnRefesh, isResting);
+  btnRefesh->interactable = GlobalSetting::Ins().cheatEnabled;
   StopRoutines();
   if (isResting) StartRoutine(TimeTick());
 }

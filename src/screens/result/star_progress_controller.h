@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/views/base_view.h"
 #include "engine/ui/button.h"
 #include "screens/result/spinning_gift_point.h"
 
@@ -17,6 +18,7 @@ class StarProgressController final : public Component {
   void OnRefeshStarProgress();
   void OnAddStar();
 
+  Ref<View> resultView;
   /// The model of the markers.
   Ref<SpinningGiftPoint> giftPoint;
   /// Its parent holds the markers.
@@ -24,6 +26,7 @@ class StarProgressController final : public Component {
   Ref<Text> txtStarCount;
   /// Its parent is the countdown's box.
   Ref<Text> txtRefeshTime;
+  /// Only the developer's cheats unlock the first, which skips the cooldown; the second stays hidden.
   Ref<Button> btnRefesh, btnAddStar;
 
  private:
@@ -43,8 +46,8 @@ class StarProgressController final : public Component {
   int totalStarAmount = 0;
   int lastStarHaptic = 0;
 
-  EDGEWISE_FIELDS(StarProgressController, (Component), giftPoint, imageFill, txtStarCount, txtRefeshTime,
-                  btnRefesh, btnAddStar)
+  EDGEWISE_FIELDS(StarProgressController, (Component), resultView, giftPoint, imageFill, txtStarCount,
+                  txtRefeshTime, btnRefesh, btnAddStar)
 };
 
 }  // namespace edgewise

@@ -11,12 +11,16 @@ class AdTicket {
  public:
   /// `screen` is the component that holds this ticket.
   void Ask(Owner screen, const std::string& where, const std::string& placement, Action onPaid) {
+    Ask(screen, where, UserSaveData::Ins()->currentLevel, placement, std::move(onPaid));
+  }
+  /// To report another level than the current one.
+  void Ask(Owner screen, const std::string& where, int level, const std::string& placement, Action onPaid) {
     const Action ifStillValid = [this, screen, serial = serial_, onPaid] {
       if (!screen || serial != serial_) return;
       Void();
       onPaid();
     };
-    GameEvent::Ins()->onShowRewardAds(ifStillValid, where, UserSaveData::Ins()->currentLevel, placement);
+    GameEvent::Ins()->onShowRewardAds(ifStillValid, where, level, placement);
   }
 
   /// Whatever has been asked so far will not pay.

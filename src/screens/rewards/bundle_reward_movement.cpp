@@ -1,7 +1,7 @@
 #include "screens/rewards/bundle_reward_movement.h"
 
 #include "engine/scene/register.h"
-#include "engine/scene/templates.h"
+#include "game/effects/pool_object.h"
 
 namespace edgewise {
 namespace {
@@ -84,12 +84,8 @@ void BundleRewardMovement::ResetObject(SceneObject& object) {
 }
 
 void BundleRewardMovement::addObjectToPool(SceneObject& sourceObject, int number) {
-  for (int i = 0; i < number; ++i) {
-    SceneObject& copy = Instantiate(sourceObject);
-    copy.SetActive(false);
-    copy.KeepAcrossScenes();
-    instantiatedObjects[&sourceObject].emplace_back(copy);
-  }
+  for (int i = 0; i < number; ++i)
+    instantiatedObjects[&sourceObject].emplace_back(CreatePoolCopy(sourceObject));
 }
 
 void BundleRewardMovement::removeObjectsFromPool(SceneObject& sourceObject) {

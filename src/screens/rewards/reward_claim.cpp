@@ -19,7 +19,7 @@ void RewardClaim::Open(Terms newTerms) {
 
 void RewardClaim::Close() {
   isOpen_ = false;
-  ++serial_;
+  ad_.Void();
   StopRoutines();
   HideAll({btnGetX5Reward, btnNoThanks});
 }
@@ -30,11 +30,7 @@ void RewardClaim::RevealNoThanks() {
 }
 
 void RewardClaim::AskForAd(const std::string& placement, int level, Action onPaid) {
-  if (!isOpen_) return;
-  const Action ifStillOpen = [self = Ref(this), serial = serial_, onPaid] {
-    if (self && self->serial_ == serial) onPaid();
-  };
-  GameEvent::Ins()->onShowRewardAds(ifStillOpen, placement, level, placement);
+  if (isOpen_) ad_.Ask(this, placement, level, placement, std::move(onPaid));
 }
 
 void RewardClaim::OnGetReward() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "screens/rewards/ad_ticket.h"
 #include "screens/rewards/coin_payout.h"
 
 namespace edgewise {
@@ -47,7 +48,7 @@ class RewardClaim final : public Component {
   Terms terms_;
   bool isUsingX5 = false;
   bool isOpen_ = false;
-  int serial_ = 0;
+  AdTicket ad_;
 
   EDGEWISE_FIELDS(RewardClaim, (Component), btnGetX5Reward, btnNoThanks, payout, adPlacement)
 };

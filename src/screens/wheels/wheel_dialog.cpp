@@ -73,7 +73,7 @@ void WheelDialog::PassPegs(float angle) {
   const float clatter = std::min(turned / std::max(Time::RealDelta() * kClatterSpeed, 1e-3f), 1.f);
   sound->audioSource->SetVolume(clatter * clatter);
 
-  const int peg = static_cast<int>(angle / kSector + 0.5f) % kWheelSlots;
+  const int peg = static_cast<int>(std::lround(angle / kSector)) % kWheelSlots;
   if (std::exchange(lastPeg_, peg) == peg) return;
   if (clatter < 1) PlaySound("WheelTick");
   KillTweens(pointer);

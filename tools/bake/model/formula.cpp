@@ -110,7 +110,7 @@ class Parser {
   std::string Word() {
     size_t size = 0;
     while (size < rest_.size() && (std::isalnum(rest_[size]) || rest_[size] == '_')) ++size;
-    const std::string word(rest_.substr(0, size));
+    std::string word(rest_.substr(0, size));
     rest_.remove_prefix(size);
     return word;
   }

@@ -58,9 +58,11 @@ void Weigh(Vertex& vertex, const std::vector<Pull>& pulls, float softness) {
 void Skin(Triangles& triangles, const Model& model, const std::vector<int>& joints, float softness) {
   const std::vector<mat4> places = model.Place(model.RestPose());
   std::vector<Bone> bones;
+  bones.reserve(joints.size());
   for (int joint : joints) bones.push_back(BoneOf(model, places, joint));
   for (Vertex& vertex : triangles) {
     std::vector<Pull> pulls;
+    pulls.reserve(bones.size());
     for (const auto& [joint, from, to] : bones) {
       pulls.push_back(
           {joint, distance(vertex.position, mix(from, to, AlongSegment(vertex.position, from, to)))});

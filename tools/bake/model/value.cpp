@@ -167,7 +167,7 @@ std::string Value::Text() const {
 }
 
 std::string Value::Choice(std::string_view choices) const {
-  const std::string choice = Text(std::string(choices.substr(0, choices.find(' '))));
+  std::string choice = Text(std::string(choices.substr(0, choices.find(' '))));
   if (!HasWord(choices, choice)) Fail(fmt::format("expected one of: {}", choices));
   return choice;
 }

@@ -17,6 +17,7 @@ Curve Curve::Read(const Source& source, double least, double most) {
 
   if (!items.front().IsList()) {
     std::vector<double> values;
+    values.reserve(items.size());
     for (const Source& item : items) values.push_back(item.Number(least, most));
     return Curve(values);
   }

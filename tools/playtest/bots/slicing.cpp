@@ -56,10 +56,10 @@ Path Through(const std::vector<Ref<Fruit>>& fruits, Vec2 heading) {
 
 /// Through all of them, or else through any one from any side.
 Path SafePath(const std::vector<Ref<Fruit>>& fruits) {
-  if (const Path all = Through(fruits, {1, 0}); IsSafe(all)) return all;
+  if (Path all = Through(fruits, {1, 0}); IsSafe(all)) return all;
   for (const Ref<Fruit>& fruit : fruits) {
     for (const Vec2 heading : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-      if (const Path one = Through({fruit}, heading); IsSafe(one)) return one;
+      if (Path one = Through({fruit}, heading); IsSafe(one)) return one;
     }
   }
   return {};

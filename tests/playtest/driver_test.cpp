@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "playtest/playtest_process.h"
+
+namespace edgewise::test {
+namespace {
+
+using testing::Contains;
+
+std::string HashOf(Options options) {
+  const TempFolder data;
+  options.insert(options.end(), {"--bot", "careful", "--levels", "6", "--size", "180x320"});
+  return Playtest(data.Path(), options).Summary()["hash"];
+}
+
+TEST(Driver, TheSameSeedGivesTheSameRunPicturedOrNot) {
+  const TempFolder shots;
+  const std::string hash = HashOf({"--seed", "7"});
+  EXPECT_EQ(HashOf({"--seed", "7", "--shots", shots.Path()}), hash);
+  EXPECT_NE(HashOf({"--seed", "8"}), hash);
+  EXPECT_TRUE(exists(shots.Path() / "Result.png"));
+}
+
+TEST(Driver, AnswersEachCommandWithOneLine) {
+  const TempFolder data;
+  Playtest game(data.Path(), {},
+                "step 400\ntap 270 500\nstep 200\ndance\nstep many\nads later\nquit\nstate\n");
+  const std::vector<Json> answers = game.Answers();
+  ASSERT_EQ(answers.size(), 7u) << game.Errors();
+  EXPECT_EQ(game.Status(), 0);
+  EXPECT_EQ(answers[0]["frame"], 400);
+  EXPECT_EQ(answers[0]["scene"], "BattleScene");
+  EXPECT_EQ(answers[0]["views"], Json{"InGame"});
+  EXPECT_EQ(answers[0]["records"]["UserSaveData"]["currentLevel"], 1);
+  EXPECT_THAT(answers[0]["texts"], Contains("TAP TO FIGHT"));
+  EXPECT_THAT(answers[2]["texts"], testing::Not(Contains("TAP TO FIGHT")));
+  for (const int bad : {3, 4, 5}) EXPECT_TRUE(answers[bad].contains("error")) << answers[bad];
+}
+
+TEST(Driver, BadContentStopsTheRunWithItsName) {
+  const TempFolder data;
+  const std::pair<Options, const char*> cases[] = {
+      {{"--scene", "Nowhere"}, "scenes/Nowhere.json"},
+      {{"--set", "Nothing.x=1"}, "--set Nothing.x=1"},
+      {{"--set", "GameConfig.initDame=much"}, "GameConfig.json: initDame"}};
+  for (const auto& [options, named] : cases) {
+    Playtest game(data.Path(), options, "step 60\n");
+    EXPECT_EQ(game.Status(), 1);
+    EXPECT_THAT(game.Errors(), testing::HasSubstr(named));
+  }
+}
+
+}  // namespace
+}  // namespace edgewise::test
