@@ -1,6 +1,5 @@
 #include "game/duel/fighter_builder.h"
 #include "screen_test.h"
-#include "screens/rewards/prize_rules.h"
 #include "screens/looks/evolution_view.h"
 #include "screens/looks/new_weapon_dialog.h"
 #include "screens/looks/unlock_skin_view.h"
