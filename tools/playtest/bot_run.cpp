@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/settings/global_setting.h"
+#include "engine/base/time.h"
 #include "game/duel/game_manager.h"
 #include "game/fighter/player.h"
 #include "game/game_event.h"
@@ -98,6 +100,8 @@ class BotRun : public Tracked {
     ++rescues_;
     driver_.Release();
     driver_.Resume();
+    // The monkey may have stopped the clock from the developer panel.
+    if (GlobalSetting::Ins().cheatEnabled) Time::SetScale(1);
     const std::unique_ptr<Bot> rescuer = Make(BotKind::Careful);
     const std::int64_t start = driver_.Frame();
     while (lastProgress_ < start && driver_.Frame() - start < kPatienceFrames) PlayFrame(*rescuer);
