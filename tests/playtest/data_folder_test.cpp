@@ -103,7 +103,6 @@ TEST_F(DataFolderTest, SavedIndicesAndCountersOutOfRangePlayOn) {
     for (auto& [field, value] : save.items()) {
       if (value.is_number() && field != "starProgressSaveTime" && field != "timeMMLuckySpinCD") value = wild;
     }
-    save["lastUnreceiveCoin"] = std::min(wild, 99);  // With billions the bot would never stop shopping.
     const TempFolder data;
     platform::OpenSaveStore(data.Path())
         ->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, SavePassword());

@@ -20,6 +20,7 @@ class CarefulBot final : public Bot {
   CarefulBot(Driver& driver, std::uint64_t seed) : Bot(driver, seed) {
     GameEvent::Ins()->onLevelEnd.Add(this, [this](int, LevelDifficulty, PassLevelStatus status) {
       tried_.clear();
+      upgradesLeft_ = kUpgradesPerLevel;
       hasJustLost_ = status == PassLevelStatus::Fail;
       wantsMoreCoins_ = whim_.Int(0, kLevelsPerCoinOffer) == 0;
     });
@@ -32,6 +33,8 @@ class CarefulBot final : public Bot {
   /// The share of its health below which it sits through an advertisement for a boost.
   static constexpr float kLowHealth = 0.5f;
   static constexpr int kLevelsPerCoinOffer = 4;
+  /// However rich it is, it gets round to fighting.
+  static constexpr int kUpgradesPerLevel = 100;
 
   void Decide() override {
     if (aim_) return KeepAiming();
@@ -46,7 +49,10 @@ class CarefulBot final : public Bot {
   }
 
   const ReachableButton* Choose(const Buttons& buttons) {
-    if (const ReachableButton* upgrade = AffordableUpgrade(buttons)) return upgrade;
+    if (const ReachableButton* upgrade = AffordableUpgrade(buttons); upgrade && upgradesLeft_ > 0) {
+      --upgradesLeft_;
+      return upgrade;
+    }
     for (const ReachableButton& button : buttons.all) {
       if (Wants(Buttons::NameOf(button)) && tried_.insert(button.path).second) return &button;
     }
@@ -102,6 +108,7 @@ class CarefulBot final : public Bot {
 
   std::optional<Aim> aim_;
   std::set<std::string> tried_;
+  int upgradesLeft_ = kUpgradesPerLevel;
   bool hasJustLost_ = false, wantsMoreCoins_ = false;
 };
 
