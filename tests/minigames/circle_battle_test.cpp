@@ -123,6 +123,31 @@ TEST_F(CircleBattleTest, RandomTappingBringsNoFault) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(CircleBattleTest, ARingCanShowItsLineAndKeepToOneHalf) {
+  Begin();
+  CirclePosition& ring = *Instantiate(LoadTemplate("circle/ring")).Get<CirclePosition>();
+  ring.isShowLine = ring.isHalfSide = true;
+  ring.SetUpCircle(6, 2, 0);
+  const std::vector<Vec3>& line = ring.lineRenderer->positions;
+  ASSERT_EQ(line.size(), 7u);
+  EXPECT_EQ(line.front(), line.back());
+  for (int draw = 0; draw < 20; ++draw) {
+    ring.CreateEnemy();
+    EXPECT_LT(line[ring.currentCircleEnemy->segmentInCircle].x, 0);
+  }
+}
+
+TEST_F(CircleBattleTest, TheTestLayoutFillsEveryPlaceAndCanBePlayed) {
+  Begin();
+  for (const Ref<EnemyBattle>& enemy : Scene::FindAll<EnemyBattle>()) enemy->Object().SetActive(false);
+  Arena().FillEveryPlace();
+  EXPECT_EQ(std::ssize(Scene::FindAll<EnemyBattle>()), Arena().drawCount * Arena().numSegments);
+  StepSeconds(1);
+  ASSERT_TRUE(Kill());
+  StepSeconds(1);
+  ExpectOneLivingEnemyOnEachRing();
+}
+
 TEST_F(CircleBattleTest, AModelPastTheLastIsTheFirst) {
   for (const auto& [saved, name] : {std::pair{3, "hero_4"}, {4, "hero_1"}}) {
     Restart();

@@ -39,6 +39,11 @@ void Pool::Setup() {
   while (std::ssize(sceneObjects) < maxObject) sceneObjects.emplace_back(CreatePoolCopy(*model, parent));
 }
 
+void Pool::Grow(int copies) {
+  maxObject += copies;
+  Setup();
+}
+
 SceneObject& Pool::GetObjectInstance(bool isShow) {
   indexBulle = indexBulle + 1 < maxObject ? indexBulle + 1 : 0;
   Ref<SceneObject>& copy = sceneObjects.at(indexBulle);

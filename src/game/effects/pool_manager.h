@@ -10,6 +10,8 @@ namespace edgewise {
 /// A ring of copies of one template, handed out in turn whether or not they are still in use.
 struct Pool {
   void Setup();
+  /// Adds that many hidden copies to a pool that is set up.
+  void Grow(int copies);
   /// The copy is sent "OnSpawned".
   SceneObject& GetObjectInstance(bool isShow = true);
   /// Sends a copy "OnDeSpawned" and hides it.

@@ -9,6 +9,7 @@
 #include "game/game_event.h"
 #include "minigames/beam/beam_rules.h"
 #include "minigames/beam/mini_game_manager.h"
+#include "minigames/prompts/blink.h"
 #include "screens/rewards/screen_kit.h"
 
 namespace edgewise {
@@ -21,14 +22,6 @@ Ref<SceneObject> PanelOf(Widget widget) {
 std::string DistanceText(std::int64_t distance) {
   constexpr int kDigits = 4;
   return NumberExt::ToShortString(distance, kDigits, 0, ",");
-}
-
-void ShowGuide(Text& guide) {
-  constexpr float kBlinkTime = 0.5f;
-  KillTweens(guide.Object());
-  guide.Object().SetActive(true);
-  guide.SetAlpha(0);
-  FadeTo(guide, 1, kBlinkTime).SetLoops(kLoopForever, LoopType::BackAndForth);
 }
 
 void HideGuide(Text& guide) {
@@ -73,7 +66,7 @@ void MiniGameView::Show(const ViewParams& params) {
   maxDistance = static_cast<std::int64_t>(MiniGameManager::Ins()->GetBaseVelocity() *
                                           GameConfig::Ins().GetTotalFlytime(NovaProjectile::MiniGameLevel()));
   txtMaxDistance->SetText(DistanceText(maxDistance));
-  ShowGuide(*txtGuideHold);
+  ShowBlinking(*txtGuideHold);
 }
 
 void MiniGameView::BeginCharge() {
@@ -89,7 +82,7 @@ void MiniGameView::UpdateChargeKi(float percent) {
 }
 
 void MiniGameView::OnPrepareFire() {
-  ShowGuide(*txtGuideRelease);
+  ShowBlinking(*txtGuideRelease);
   HideGuide(*txtGuideHold);
   SetShown(PanelOf(innerControl), true);
   innerControl->SetLocalScale(1);
@@ -123,7 +116,7 @@ void MiniGameView::StopRing() {
 void MiniGameView::OnReleaseCharge() {
   if (isFiring) return;
   HideGuide(*txtGuideRelease);
-  ShowGuide(*txtGuideHold);
+  ShowBlinking(*txtGuideHold);
   if (chargeProcess->fillAmount >= 1) return;
   SetShown(PanelOf(innerControl), false);
   StopRing();

@@ -34,8 +34,7 @@ void CircleBattleManager::OnCreate() {
 void CircleBattleManager::OnStart() {
   LoadHero();
   LoadLevel();
-  for (const Ref<CirclePosition>& ring : circlePositions)
-    isTest ? ring->CreateTestEnemy() : ring->CreateEnemy();
+  isTest ? FillEveryPlace() : FillRings();
   const Ref<UIIngameControl> display = UIIngameControl::Ins();
   display->OnInputAttack.Assign(this, &CircleBattleManager::OnAttackHandle);
   characterControl->health->OnHPChange.Add(&*display, &UIIngameControl::UpdateHpBar);
@@ -81,6 +80,16 @@ void CircleBattleManager::LoadLevel() {
   log::Error("eachFruitReward: {}", eachFruitReward);
   SetGoldEarn(0);
   health = kLives;
+}
+
+void CircleBattleManager::FillRings() {
+  for (const Ref<CirclePosition>& ring : circlePositions) ring->CreateEnemy();
+}
+
+void CircleBattleManager::FillEveryPlace() {
+  // Any one pool may be drawn for all the places, and must not take back an enemy who is standing.
+  for (const std::string& name : poolEnemyName) PoolManager::GetPool(name).Grow(drawCount * numSegments);
+  for (const Ref<CirclePosition>& ring : circlePositions) ring->CreateTestEnemy();
 }
 
 void CircleBattleManager::OnAttackHandle(SideCircle side) {

@@ -20,6 +20,8 @@ namespace edgewise {
 class CircleBattleManager final : public SingletonClass<CircleBattleManager> {
  public:
   void OnAttackHandle(SideCircle side);
+  /// The test layout.
+  void FillEveryPlace();
   /// After a kill, everyone steps one ring inwards and a newcomer takes the outermost.
   void ShuffleEnemy();
   /// May be empty.
@@ -78,6 +80,7 @@ class CircleBattleManager final : public SingletonClass<CircleBattleManager> {
   void LoadHero();
   SceneObject& FindCharacter(const std::string& name) const;
   void LoadLevel();
+  void FillRings();
 
   std::int64_t goldEarn = 0;
   int amountFruit = 0;

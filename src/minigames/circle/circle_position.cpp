@@ -43,7 +43,7 @@ void CirclePosition::CreateTestEnemy() {
 }
 
 int CirclePosition::DrawPlace() const {
-  if (!isHalfSide) return Random().Int(0, numSegments);
+  if (!isHalfSide || segmentsPosSideLeft.empty()) return Random().Int(0, numSegments);
   const Ref<SceneObject> place = Random().Pick(segmentsPosSideLeft);
   return static_cast<int>(std::find(segmentsPos.begin(), segmentsPos.end(), place) - segmentsPos.begin());
 }

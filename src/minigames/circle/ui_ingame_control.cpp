@@ -3,6 +3,7 @@
 #include "core/helpers/number_ext.h"
 #include "engine/scene/register.h"
 #include "engine/ui/ui_tweens.h"
+#include "minigames/prompts/blink.h"
 
 namespace edgewise {
 namespace {
@@ -14,11 +15,9 @@ constexpr int kDigits = 3;
 EDGEWISE_COMPONENT(UIIngameControl, AttackSide, StartGame)
 
 void UIIngameControl::OnCreate() {
-  constexpr float kBlinkTime = 0.5f;
   circleBattleManager->goldEarnChange.Assign(this, &UIIngameControl::UpdateGold);
   circleBattleManager->amountFruitChange.Assign(this, &UIIngameControl::UpdateFruit);
-  tapToPlayTxt->SetAlpha(0);
-  FadeTo(*tapToPlayTxt, 1, kBlinkTime).SetLoops(kLoopForever, LoopType::BackAndForth);
+  ShowBlinking(*tapToPlayTxt);
 }
 
 void UIIngameControl::StartGame() {

@@ -3,9 +3,10 @@
 #include "core/scenes/scene_loader.h"
 #include "engine/scene/register.h"
 #include "game/config/game_config.h"
-#include "game/config/level_rules.h"
 #include "game/duel/game_manager.h"
 #include "game/user_save_data.h"
+#include "minigames/booking/book_mini_game.h"
+#include "minigames/prompts/blink.h"
 #include "platform/log.h"
 #include "screens/rewards/screen_kit.h"
 
@@ -31,7 +32,7 @@ void DarezFruitManager::OnStart() {
   UpdateScore();
   UpdateFruitExtant();
   UpdateHealthUI();
-  ShowPrompt();
+  ShowBlinking(*tapToPlayTxt);
   GameEvent::Ins()->onLevelEnter();
 }
 
@@ -68,21 +69,10 @@ void DarezFruitManager::EndGame() {
   if (std::exchange(isEnding, true)) return;
   fruitSpawner->EndGame();
   bladeControl->ReportSlash();
-  BookLevel();
+  GameEvent::Ins()->onLevelEnd(UserSaveData::Ins()->currentLevel, LevelDifficulty::Easy,
+                               PassLevelStatus::Pass);
+  BookMiniGame(goldEarn);
   AfterReal(kRewardDelay, [this] { ShowReward(); });
-}
-
-void DarezFruitManager::BookLevel() {
-  UserSaveData& save = *UserSaveData::Ins();
-  save.lastUnreceiveCoin = goldEarn;
-  GameManager::Ins()->lastCoinSource = "MiniGame";
-  GameManager::Ins()->lastCoinItemId = "NoThank";
-  GameEvent::Ins()->onLevelEnd(save.currentLevel, LevelDifficulty::Easy, PassLevelStatus::Pass);
-  ++save.currentLevel;
-  save.currentLevelEnemy += level_rules::IsBossLevel(save.currentLevel) ? 2 : 1;
-  ++save.currentStageProcess;
-  ++save.currentMiniGamePlayed;
-  save.Save();
 }
 
 void DarezFruitManager::ShowReward() {

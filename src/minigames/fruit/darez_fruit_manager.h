@@ -65,9 +65,7 @@ class DarezFruitManager final : public SingletonClass<DarezFruitManager> {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void BookLevel();
   void ShowReward();
-  void ShowPrompt();
   void FlashHurt();
 
   Tween shake_;

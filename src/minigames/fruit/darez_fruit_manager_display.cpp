@@ -65,13 +65,6 @@ void DarezFruitManager::UpdateHealthUI() {
   }
 }
 
-void DarezFruitManager::ShowPrompt() {
-  constexpr float kBlinkTime = 0.5f;
-  tapToPlayTxt->Object().SetActive(true);
-  tapToPlayTxt->SetAlpha(0);
-  FadeTo(*tapToPlayTxt, 1, kBlinkTime).SetLoops(kLoopForever, LoopType::BackAndForth);
-}
-
 void DarezFruitManager::FlashHurt() {
   hurtFlash->SetActive(false);
   hurtFlash->SetActive(true);
