@@ -24,6 +24,7 @@ EDGEWISE_COMPONENT(UpgradeFieldPanel, OnUpdatePower, OnUpdateHP)
 
 void UpgradeFieldPanel::OnEnable() {
   UserCurrency::Ins()->Cash().Subscibe(this);
+  RefeshVisibily();
 }
 
 void UpgradeFieldPanel::OnDisable() {
@@ -39,9 +40,8 @@ void UpgradeFieldPanel::OnStart() {
 }
 
 UpgradeFieldPanel::Stat UpgradeFieldPanel::Power() const {
-  int& level = UserSaveData::Ins()->currentPowerLevel;
-  return {.level = level,
-          .price = GameConfig::Ins().GetUpgradeDamePrice(level),
+  return {.level = UserSaveData::Ins()->currentPowerLevel,
+          .price = currentPowerPrice,
           .onRaised = GameEvent::Ins()->onUpdatePower,
           .caption = "POWER",
           .adWhere = "upgradepower",
@@ -53,9 +53,8 @@ UpgradeFieldPanel::Stat UpgradeFieldPanel::Power() const {
 }
 
 UpgradeFieldPanel::Stat UpgradeFieldPanel::Health() const {
-  int& level = UserSaveData::Ins()->currentMaxHpLevel;
-  return {.level = level,
-          .price = GameConfig::Ins().GetUpgradeHpPrice(level),
+  return {.level = UserSaveData::Ins()->currentMaxHpLevel,
+          .price = currentHPPrice,
           .onRaised = GameEvent::Ins()->onUpdateHP,
           .caption = "HEATH",
           .adWhere = "upgradehp",
@@ -74,6 +73,8 @@ void UpgradeFieldPanel::SetUp() {
 
 void UpgradeFieldPanel::RefeshVisibily() {
   constexpr int kDigits = 3, kDecimals = 2;
+  currentPowerPrice = GameConfig::Ins().GetUpgradeDamePrice(UserSaveData::Ins()->currentPowerLevel);
+  currentHPPrice = GameConfig::Ins().GetUpgradeHpPrice(UserSaveData::Ins()->currentMaxHpLevel);
   for (const Stat& stat : {Power(), Health()}) {
     stat.txtPrice->SetText(NumberExt::ToShortString(stat.price, kDigits, kDecimals, ","));
     stat.txtPrice->Object().Parent()->SetActive(CanAfford(stat.price));

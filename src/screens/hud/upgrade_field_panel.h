@@ -26,6 +26,7 @@ class UpgradeFieldPanel final : public Component, public IObserver {
   Ref<Text> txtUpgradeHPPrice, txtUpgradeDamePrice;
   Ref<Text> txtHPLevel, txtPowerLevel;
   Ref<UiRect> upgradePowerArrow, upgradeHpArrow;
+  std::int64_t currentPowerPrice = 0, currentHPPrice = 0;
 
  private:
   /// All in which the two upgrades differ.
