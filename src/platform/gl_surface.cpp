@@ -15,11 +15,12 @@ namespace {
 constexpr int kSampleCounts[] = {4, 0};
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
-/// them back to the kernel every time, which nearly doubles the cost of a frame.
+/// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
+/// textures, and those should go back.
 void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
 }
 
 /// The driver is unloaded with much of its start-up memory unfreed. While one of these lives, what is

@@ -11,12 +11,12 @@ namespace {
 
 constexpr int kTargetSamples = 4;
 constexpr glm::ivec2 kPageSize{2048, 2048};
-constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 256 * 256;
+constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 200 * 200;
 constexpr int kAtlasLevels = 4;
 /// One texel of the smallest level: pictures are aligned to it and padded by it, so that none bleeds.
 constexpr int kCell = 1 << (kAtlasLevels - 1);
 
-constexpr double kIdleSeconds = 6;
+constexpr double kIdleSeconds = 2;
 
 /// The uploaded pictures that can be read again from their files.
 struct Releasable : std::vector<Ref<TextureState>> {};
