@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kTargetSamples = 4;
 constexpr glm::ivec2 kPageSize{2048, 2048};
-constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 200 * 200;
+constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 208 * 208;
 constexpr int kAtlasLevels = 4;
 /// One texel of the smallest level: pictures are aligned to it and padded by it, so that none bleeds.
 constexpr int kCell = 1 << (kAtlasLevels - 1);
