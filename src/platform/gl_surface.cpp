@@ -20,7 +20,7 @@ constexpr int kSampleCounts[] = {4, 0};
 void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, kMegabyte / 4);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
 }
 
 /// The driver is unloaded with much of its start-up memory unfreed. While one of these lives, what is

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl_textures.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -135,6 +137,65 @@ TEST_F(Render, PicturesColoursAndTextShareOneDrawCallUntilTheyAreClipped) {
       {{228, 100}, kRed}, {{255, 100}, kBlack}};
   for (const auto& [at, color] : expected)
     EXPECT_THAT(picture.At(at.x, picture.size.y - at.y), Shows(color)) << "at x = " << at.x;
+}
+
+TEST_F(Render, PicturesKeepTheirPlaceWhenTheScreenChangesTheirDetail) {
+  // Upright, this screen shows the finest level of pictures; on its side it is too low for that.
+  deviceOptions.size = {600, 1200};
+  Restart();
+  const auto halves = [](glm::ivec2 size) {
+    Pixels pixels(size, kRed);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = size.x / 2; x < size.x; ++x) pixels.Set(x, y, kBlue);
+    }
+    return EncodePng(pixels);
+  };
+  content.Write("images/small.png", halves({64, 32}));
+  content.Write("images/large.png", halves({256, 256}));
+  const Asset<Texture> small = LoadAsset<Texture>("small"), large = LoadAsset<Texture>("large");
+  ASSERT_TRUE(gl::Atlas::Suits(*small));
+  ASSERT_FALSE(gl::Atlas::Suits(*large));
+  Graphics& graphics = Graphics::Current();
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    batch.Rectangle(small.get(), {{0, 0}, {64, 32}});
+    batch.Rectangle(large.get(), {{100, 0}, {356, 256}});
+  });
+  for (const auto orientation :
+       {platform::Orientation::Portrait, platform::Orientation::Landscape, platform::Orientation::Portrait}) {
+    Screen::SetOrientation(orientation);
+    Step();
+    const Pixels picture = graphics.Screenshot();
+    const std::pair<glm::ivec2, Color> expected[] = {
+        {{8, 16}, kRed}, {{56, 16}, kBlue}, {{110, 128}, kRed}, {{346, 128}, kBlue}, {{380, 128}, kBlack}};
+    for (const auto& [at, color] : expected)
+      EXPECT_THAT(picture.At(at.x, picture.size.y - at.y), Shows(color)) << "at x = " << at.x;
+  }
+}
+
+TEST(Skyline, PacksMixedSizesTightlyWithoutOverlap) {
+  constexpr glm::ivec2 kPage{512, 512};
+  gl::Skyline skyline(kPage);
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> placed;
+  int area = 0;
+  for (int i = 0; i < 400; ++i) {
+    const glm::ivec2 size{16 + i * 37 % 80, 16 + i * 53 % 80};
+    const std::optional<glm::ivec2> corner = skyline.Fit(size);
+    if (!corner) continue;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(*corner, glm::ivec2(0))) &&
+                glm::all(glm::lessThanEqual(*corner + size, kPage)));
+    for (const auto& [other, otherSize] : placed) {
+      const bool apart = glm::any(glm::greaterThanEqual(*corner, other + otherSize)) ||
+                         glm::any(glm::greaterThanEqual(other, *corner + size));
+      ASSERT_TRUE(apart) << "overlap at " << corner->x << ", " << corner->y;
+    }
+    placed.emplace_back(*corner, size);
+    area += size.x * size.y;
+  }
+  EXPECT_GT(area, kPage.x * kPage.y * 85 / 100);
+
+  gl::Skyline squares({256, 256});
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(squares.Fit({64, 64}));
+  EXPECT_FALSE(squares.Fit({1, 1}));
 }
 
 TEST_F(Render, TextWrapsAtBlanksAndShrinksBeforeItSplitsAWord) {

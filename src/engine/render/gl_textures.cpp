@@ -1,12 +1,25 @@
 #include "engine/render/gl_textures.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 
 #include "engine/base/time.h"
 
 namespace edgewise::gl {
+
+using Texel = glm::vec<4, std::uint8_t>;
+
+/// A picture as the driver takes it.
+struct Texels {
+  glm::ivec2 size;
+  std::vector<Texel> rows = std::vector<Texel>(size.x * size.y);
+
+  Texel& At(int x, int y) { return rows[y * size.x + x]; }
+  const Texel& At(int x, int y) const { return rows[y * size.x + x]; }
+};
+
 namespace {
 
 constexpr int kTargetSamples = 4;
@@ -18,26 +31,30 @@ constexpr int kCell = 1 << (kAtlasLevels - 1);
 
 constexpr double kIdleSeconds = 2;
 
+/// Content pictures are drawn for a screen of this size, at Texture::kPixelsPerUnit. One that is at most
+/// half as large either way never samples their finest level, so it is not uploaded.
+constexpr Vec2 kPictureScreen{1080, 1920};
+constexpr int kMostSkippedLevels = 2;
+
 /// The uploaded pictures that can be read again from their files.
 struct Releasable : std::vector<Ref<TextureState>> {};
 
-using Texel = glm::vec<4, std::uint8_t>;
-
-struct Texels {
-  glm::ivec2 size;
-  std::vector<Texel> rows = std::vector<Texel>(size.x * size.y);
-
-  Texel& At(int x, int y) { return rows[y * size.x + x]; }
+/// How many of the finest levels content pictures leave out on this screen.
+struct Detail {
+  int skippedLevels = 0;
 };
 
-/// Puts the picture `margin` from the corner of a field of `size`, and repeats its edges over the rest.
-Texels ToTexels(const Pixels& pixels, glm::ivec2 size, int margin) {
-  Texels texels{size};
-  for (int y = 0; y < size.y; ++y) {
-    const int row = std::clamp(pixels.size.y - 1 - (y - margin), 0, pixels.size.y - 1);
-    for (int x = 0; x < size.x; ++x) {
-      const std::uint8_t* p =
-          &pixels.rgba[4 * (row * pixels.size.x + std::clamp(x - margin, 0, pixels.size.x - 1))];
+/// The atlas of the present detail; a new one is made when the detail changes.
+struct CurrentAtlas {
+  std::unique_ptr<Atlas> atlas;
+};
+
+/// Premultiplied, with the bottom row first.
+Texels ToTexels(const Pixels& pixels) {
+  Texels texels{pixels.size};
+  for (int y = 0; y < pixels.size.y; ++y) {
+    const std::uint8_t* p = &pixels.rgba[4 * (pixels.size.y - 1 - y) * pixels.size.x];
+    for (int x = 0; x < pixels.size.x; ++x, p += 4) {
       const auto scaled = [&](int channel) { return (p[channel] * p[3] + 127) / 255; };
       texels.At(x, y) = Texel(scaled(0), scaled(1), scaled(2), p[3]);
     }
@@ -45,8 +62,20 @@ Texels ToTexels(const Pixels& pixels, glm::ivec2 size, int margin) {
   return texels;
 }
 
-Texels Halved(Texels& texels) {
-  Texels half{glm::max(texels.size / 2, 1)};
+/// Puts the texels `margin` from the corner of a field of `size`, and repeats their edges over the rest.
+Texels Padded(const Texels& texels, glm::ivec2 size, int margin) {
+  Texels padded{size};
+  for (int y = 0; y < size.y; ++y) {
+    const int row = std::clamp(y - margin, 0, texels.size.y - 1);
+    for (int x = 0; x < size.x; ++x)
+      padded.At(x, y) = texels.At(std::clamp(x - margin, 0, texels.size.x - 1), row);
+  }
+  return padded;
+}
+
+/// Each texel of the result averages up to four; `size` is at most half of the texels' own, rounded up.
+Texels Halved(const Texels& texels, glm::ivec2 size) {
+  Texels half{size};
   const auto at = [&](int x, int y) {
     return glm::ivec4(texels.At(std::min(x, texels.size.x - 1), std::min(y, texels.size.y - 1)));
   };
@@ -59,10 +88,17 @@ Texels Halved(Texels& texels) {
   return half;
 }
 
+/// A picture at the detail of this screen.
+Texels Reduced(Texels texels) {
+  for (int level = 0; level < Engine::Local<Detail>().skippedLevels; ++level)
+    texels = Halved(texels, (texels.size + 1) / 2);
+  return texels;
+}
+
 /// Into the bound texture. Averaging here is far quicker than a software driver's first mipmap.
 void WriteLevels(Texels texels, glm::ivec2 corner, int levels) {
   for (int level = 0; level < levels; ++level) {
-    if (level > 0) texels = Halved(texels);
+    if (level > 0) texels = Halved(texels, glm::max(texels.size / 2, 1));
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, texels.size.x, texels.size.y,
                     GL_RGBA, GL_UNSIGNED_BYTE, texels.rows.data());
   }
@@ -109,11 +145,26 @@ unsigned Upload(const Texture& texture) {
   state.lastUse = Time::RealNow();
   if (state.texture) return state.texture.Id();
   if (texture.IsFromContent()) Engine::Local<Releasable>().emplace_back(state);
-  const Pixels pixels = texture.ReadPixels();
-  const int levels = texture.IsRenderTarget() ? 1 : 1 + std::ilogb(std::max(pixels.size.x, pixels.size.y));
-  state.texture = MakeTexture(pixels.size, levels);
-  WriteLevels(ToTexels(pixels, pixels.size, 0), {0, 0}, levels);
+  Texels texels = ToTexels(texture.ReadPixels());
+  if (texture.IsFromContent()) texels = Reduced(std::move(texels));
+  const int levels = texture.IsRenderTarget() ? 1 : 1 + std::ilogb(std::max(texels.size.x, texels.size.y));
+  state.texture = MakeTexture(texels.size, levels);
+  WriteLevels(std::move(texels), {0, 0}, levels);
   return state.texture.Id();
+}
+
+void FitDetailTo(glm::ivec2 screen) {
+  const float share = std::min(screen.x / kPictureScreen.x, screen.y / kPictureScreen.y);
+  int skipped = 0;
+  while (skipped < kMostSkippedLevels && share <= 0.5f / float(1 << skipped)) ++skipped;
+  int& current = Engine::Local<Detail>().skippedLevels;
+  if (skipped == current) return;
+  current = skipped;
+  for (const Ref<TextureState>& state : Engine::Local<Releasable>()) {
+    if (state) state->texture = {};
+  }
+  Engine::Local<Releasable>().clear();
+  Engine::Local<CurrentAtlas>().atlas.reset();
 }
 
 void ReleaseIdleTextures() {
@@ -166,6 +217,12 @@ Pixels ReadWindow(glm::ivec2 size) {
   return ReadFramebuffer(copy.Id(), size);
 }
 
+Atlas& Atlas::Current() {
+  std::unique_ptr<Atlas>& atlas = Engine::Local<CurrentAtlas>().atlas;
+  if (!atlas) atlas = std::make_unique<Atlas>();
+  return *atlas;
+}
+
 bool Atlas::Suits(const Texture& texture) {
   const glm::ivec2 size = texture.Size();
   return texture.IsFromContent() && std::max(size.x, size.y) <= kLargestSideInAtlas &&
@@ -177,47 +234,64 @@ Region Atlas::Place(const Texture* texture) {
   if (!texture) return white_;
   TextureState& state = texture->Gpu();
   if (!state.atlas) {
-    state.region = Add(texture->ReadPixels());
+    state.region = Add(Reduced(ToTexels(texture->ReadPixels())));
     state.atlas = this;
   }
   return state.region;
 }
 
-Region Atlas::Add(const Pixels& pixels) {
-  return Write(pixels, Reserve(PaddedSize(pixels.size)));
-}
-
-glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-  const auto top = [&] { return shelves_.empty() ? 0 : shelves_.back().bottom + shelves_.back().height; };
-  const bool hasRoomAbove = top() + size.y <= pageSize_.y;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_) {
-    const bool fits = shelf.height >= size.y && shelf.usedWidth + size.x <= pageSize_.x;
-    const bool isWasteful = hasRoomAbove && shelf.height > size.y * 3 / 2;
-    if (fits && !isWasteful && (!best || shelf.height < best->height)) best = &shelf;
+Region Atlas::Add(const Texels& texels) {
+  const glm::ivec2 padded = PaddedSize(texels.size);
+  std::optional<glm::ivec2> corner = skyline_.Fit(padded);
+  if (!corner) {
+    AddPage();
+    corner = skyline_.Fit(padded);
+    if (!corner) throw std::length_error("a picture is larger than a page of the atlas");
   }
-  if (!best) {
-    if (!hasRoomAbove) AddPage();
-    best = &shelves_.emplace_back(Shelf{top(), size.y, 0});
-  }
-  best->usedWidth += size.x;
-  return {best->usedWidth - size.x, best->bottom};
+  glBindTexture(GL_TEXTURE_2D, pages_.back().Id());
+  WriteLevels(Padded(texels, padded, kCell), *corner, kAtlasLevels);
+  return {pages_.back().Id(), Vec2(*corner + kCell) / Vec2(pageSize_), Vec2(texels.size) / Vec2(pageSize_)};
 }
 
 void Atlas::AddPage() {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-  pageSize_ = glm::min(kPageSize, limit);
+  // Pictures lose three quarters of their area with each skipped level, and the letters' fields lose as much.
+  pageSize_ = glm::min(glm::ivec2(kPageSize.x, kPageSize.y >> Engine::Local<Detail>().skippedLevels), limit);
   pages_.push_back(MakeTexture(pageSize_, kAtlasLevels));
-  shelves_.clear();
-  white_ = Add(Pixels(glm::ivec2(kCell), kWhite));
+  skyline_ = Skyline(pageSize_);
+  white_ = Add(ToTexels(Pixels(glm::ivec2(kCell), kWhite)));
   white_.size = Vec2(0);
 }
 
-Region Atlas::Write(const Pixels& pixels, glm::ivec2 corner) {
-  glBindTexture(GL_TEXTURE_2D, pages_.back().Id());
-  WriteLevels(ToTexels(pixels, PaddedSize(pixels.size), kCell), corner, kAtlasLevels);
-  return {pages_.back().Id(), Vec2(corner + kCell) / Vec2(pageSize_), Vec2(pixels.size) / Vec2(pageSize_)};
+Skyline::Skyline(glm::ivec2 size) : size_(size), segments_{{0, 0, size.x}} {}
+
+std::optional<glm::ivec2> Skyline::Fit(glm::ivec2 size) {
+  std::optional<glm::ivec2> best;
+  std::size_t bestSegment = 0;
+  for (std::size_t i = 0; i < segments_.size() && segments_[i].x + size.x <= size_.x; ++i) {
+    int bottom = 0;
+    for (std::size_t j = i; j < segments_.size() && segments_[j].x < segments_[i].x + size.x; ++j)
+      bottom = std::max(bottom, segments_[j].top);
+    if (bottom + size.y > size_.y) continue;
+    if (!best || bottom < best->y) {
+      best = glm::ivec2(segments_[i].x, bottom);
+      bestSegment = i;
+    }
+  }
+  if (best) Raise(bestSegment, {best->x, best->y + size.y, size.x});
+  return best;
+}
+
+void Skyline::Raise(std::size_t first, Segment raised) {
+  const int end = raised.x + raised.width;
+  auto covered = segments_.begin() + static_cast<std::ptrdiff_t>(first);
+  while (covered != segments_.end() && covered->x + covered->width <= end) covered = segments_.erase(covered);
+  if (covered != segments_.end() && covered->x < end) {
+    covered->width -= end - covered->x;
+    covered->x = end;
+  }
+  segments_.insert(covered, raised);
 }
 
 }  // namespace edgewise::gl

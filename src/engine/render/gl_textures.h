@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl_objects.h"
@@ -28,6 +30,10 @@ struct TextureState : Tracked {
 unsigned Upload(const Texture& texture);
 /// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
 void ReleaseIdleTextures();
+/// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them without
+/// their finest level, which it would never sample. When that changes, every content picture is uploaded
+/// again.
+void FitDetailTo(glm::ivec2 screen);
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);
 /// Makes what was drawn the target's picture.
@@ -36,26 +42,43 @@ void EndTarget(const Texture& target);
 Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size);
 Pixels ReadWindow(glm::ivec2 size);
 
-/// Packs pictures that never change onto shelves of a few large pages, as they are first drawn.
+struct Texels;
+
+/// Finds room for rectangles in a page, lowest first, by keeping the outline of what is filled.
+class Skyline {
+ public:
+  explicit Skyline(glm::ivec2 size = {0, 0});
+  /// The corner of a new rectangle of `size`, if there is room for it.
+  std::optional<glm::ivec2> Fit(glm::ivec2 size);
+
+ private:
+  struct Segment {
+    int x, top, width;
+  };
+
+  void Raise(std::size_t first, Segment raised);
+
+  glm::ivec2 size_;
+  std::vector<Segment> segments_;  ///< From left to right, covering the whole width.
+};
+
+/// Packs pictures that never change into a few large pages, as they are first drawn: content pictures and
+/// the letters' distance fields. All of them follow the screen's detail.
 class Atlas : public Tracked {
  public:
+  /// The one of this run, at the present detail.
+  static Atlas& Current();
   static bool Suits(const Texture& texture);
   /// Null is plain white.
   Region Place(const Texture* texture);
 
  private:
-  struct Shelf {
-    int bottom, height, usedWidth;
-  };
-
-  Region Add(const Pixels& pixels);
-  glm::ivec2 Reserve(glm::ivec2 size);
+  Region Add(const Texels& texels);
   void AddPage();
-  Region Write(const Pixels& pixels, glm::ivec2 corner);
 
   glm::ivec2 pageSize_{0};
   std::vector<Object> pages_;
-  std::vector<Shelf> shelves_;  ///< Of the last page.
+  Skyline skyline_;  ///< Of the last page.
   Region white_;
 };
 

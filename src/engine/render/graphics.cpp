@@ -58,6 +58,7 @@ void Graphics::Finish() {
 void Graphics::DrawFrame() {
   gl::Context& context = gl::Context::Current();
   context.drawCalls = context.triangles = 0;
+  gl::FitDetailTo(glm::ivec2(ScreenSize()));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
 

@@ -142,9 +142,10 @@ class GltfReader {
 
   std::vector<MeshVertex> ReadVertices(const tinygltf::Primitive& primitive) const {
     Require(primitive.attributes.contains("POSITION"), "a mesh has no positions");
+    const std::vector<Vec4> positions = ReadVectors(primitive.attributes.at("POSITION"));
     std::vector<MeshVertex> vertices;
-    for (const Vec4 position : ReadVectors(primitive.attributes.at("POSITION")))
-      vertices.push_back({position * kMirrorPoint});
+    vertices.reserve(positions.size());
+    for (const Vec4 position : positions) vertices.push_back({position * kMirrorPoint});
     const auto fill = [&](const char* name, auto set) {
       if (!primitive.attributes.contains(name)) return;
       const std::vector<Vec4> values = ReadVectors(primitive.attributes.at(name), Vec4(1));
@@ -169,7 +170,9 @@ class GltfReader {
     std::vector<std::uint32_t> indices(accessor < 0 ? vertexCount : 0);
     std::iota(indices.begin(), indices.end(), 0);
     if (accessor >= 0) {
-      for (const Vec4 index : ReadVectors(accessor)) {
+      const std::vector<Vec4> read = ReadVectors(accessor);
+      indices.reserve(read.size());
+      for (const Vec4 index : read) {
         Require(index.x >= 0 && index.x < vertexCount, "a triangle names a vertex that is not there");
         indices.push_back(static_cast<std::uint32_t>(index.x));
       }

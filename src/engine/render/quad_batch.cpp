@@ -50,7 +50,7 @@ struct QuadPipeline {
 
 gl::Region RegionOf(const Texture* texture) {
   if (texture && !gl::Atlas::Suits(*texture)) return {gl::Upload(*texture)};
-  return Engine::Local<gl::Atlas>().Place(texture);
+  return gl::Atlas::Current().Place(texture);
 }
 
 std::array<QuadVertex, 4> Corners(Rect place, Rect uv, Color color) {
@@ -100,7 +100,7 @@ void QuadBatch::Rectangle(const Texture* texture, Rect place, Color color, Rect 
 }
 
 void QuadBatch::DistanceField(const Texture& field, Rect place, Color color, float edge) {
-  Add(Engine::Local<gl::Atlas>().Place(&field), Corners(place, kWholeTexture, color), kQuadIndices,
+  Add(gl::Atlas::Current().Place(&field), Corners(place, kWholeTexture, color), kQuadIndices,
       ToBytes({0, 1, edge, 0}));
 }
 
