@@ -104,6 +104,31 @@ TEST_F(Render, ATargetIsSharedByNameAndReadsBackUprightAndSeeThrough) {
   EXPECT_THAT(face.At(16, 28), Shows(kClear));
 }
 
+TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAndElseAtOnce) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Color"}},
+          {"name": "Shown", "position": [50, 0, 0],
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#00ff00"}}},
+          {"SpriteRenderer": {"sprite": "targets/face", "size": 1}})");
+  auto& shown = Named<MeshRenderer>("Shown");
+  int staleFrames = 0;
+  for (const Color color : {kRed, kBlue, kGreen, kRed}) {
+    shown.OwnMaterial().color = color;
+    Step();
+    if (glm::distance(Seen().ToVec4(), color.ToVec4()) > 0.04f) {
+      ++staleFrames;
+      Step();
+      EXPECT_THAT(Seen(), Shows(color));
+    }
+    Step(3);  // undrawn
+    shown.OwnMaterial().color = kWhite;
+    Step();
+    EXPECT_THAT(Seen(), Shows(kWhite));
+  }
+  EXPECT_GT(staleFrames, 0);
+}
+
 TEST_F(Render, TheSkyTakesItsTintAndBlendAndLendsTheFogItsColour) {
   Load(R"({"position": [0, 0.6, 100], "MeshRenderer": {"mesh": "Quad"}, "SceneEnvironment": {"sky": {
            "sky": {"zenith": "#000000", "horizon": "#000000", "clouds": "#00000000", "fogEnd": 50},

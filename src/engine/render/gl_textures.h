@@ -19,6 +19,8 @@ struct Region {
 struct TextureState : Tracked {
   Object texture;
   double lastUse = 0;
+  /// The frame in which a camera last drew into this render target.
+  std::int64_t drawnInFrame = -2;
   /// A render target is drawn into `multisampled`, and then resolved into the texture.
   Object resolved, multisampled, colorSamples, depthSamples;
   /// The atlas that `region` lies in, if any.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/render_pass.h"
@@ -68,14 +69,27 @@ void Graphics::DrawFrame() {
   });
   const auto firstOfWindow = std::ranges::partition_point(
       orderedCameras_, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-  for (const Camera* camera : std::span(orderedCameras_.begin(), firstOfWindow)) DrawTarget(*camera);
+  DrawTargets({orderedCameras_.begin(), firstOfWindow});
   DrawWindow({firstOfWindow, orderedCameras_.end()});
   DrawOverlays();
   gl::ReleaseIdleTextures();
   stats_ = {context.drawCalls, context.triangles};
 }
 
+void Graphics::DrawTargets(std::span<const Camera* const> cameras) {
+  const std::int64_t frame = Time::Frame();
+  targetsInTurn_.clear();
+  for (const Camera* camera : cameras) {
+    const Texture* target = camera->targetTexture.get();
+    auto turn = std::ranges::find(targetsInTurn_, target);
+    if (turn == targetsInTurn_.end()) turn = targetsInTurn_.insert(turn, target);
+    const bool isTurn = (frame + (turn - targetsInTurn_.begin())) % kFramesPerTargetDraw == 0;
+    if (isTurn || target->Gpu().drawnInFrame < frame - 1) DrawTarget(*camera);
+  }
+}
+
 void Graphics::DrawTarget(const Camera& camera) {
+  camera.targetTexture->Gpu().drawnInFrame = Time::Frame();
   gl::BeginTarget(*camera.targetTexture);
   SetViewport(camera.PixelSize());
   DrawCamera(camera);

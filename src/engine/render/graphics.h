@@ -43,7 +43,12 @@ class Graphics : public Tracked {
   friend class Camera;
   friend class Renderer;
 
+  /// What cameras draw into a texture changes little from one frame to the next. While frames are drawn one
+  /// after another, each such texture is drawn every other frame, in turns; otherwise every time.
+  static constexpr int kFramesPerTargetDraw = 2;
+
   void DrawFrame();
+  void DrawTargets(std::span<const Camera* const> cameras);
   void DrawTarget(const Camera& camera);
   void DrawWindow(std::span<const Camera* const> cameras);
   void DrawCamera(const Camera& camera);
@@ -52,6 +57,7 @@ class Graphics : public Tracked {
   Roster<Camera> cameras_;
   Roster<Renderer> renderers_;
   std::vector<const Camera*> orderedCameras_;
+  std::vector<const Texture*> targetsInTurn_;
   std::unique_ptr<RenderPass> pass_;
   QuadBatch overlay_;
   FrameStats stats_;
