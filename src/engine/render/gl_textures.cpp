@@ -23,7 +23,8 @@ struct Texels {
 namespace {
 
 constexpr int kTargetSamples = 4;
-constexpr glm::ivec2 kPageSize{2048, 2048};
+/// Not a power of two, like nearly every other picture: a software driver then needs one shader fewer.
+constexpr glm::ivec2 kPageSize{2040, 2040};
 constexpr int kLargestSideInAtlas = 1024, kLargestAreaInAtlas = 208 * 208;
 constexpr int kAtlasLevels = 4;
 /// One texel of the smallest level: pictures are aligned to it and padded by it, so that none bleeds.
@@ -257,7 +258,8 @@ void Atlas::AddPage() {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   // Pictures lose three quarters of their area with each skipped level, and the letters' fields lose as much.
-  pageSize_ = glm::min(glm::ivec2(kPageSize.x, kPageSize.y >> Engine::Local<Detail>().skippedLevels), limit);
+  const int height = kPageSize.y >> Engine::Local<Detail>().skippedLevels & ~(kCell - 1);
+  pageSize_ = glm::min(glm::ivec2(kPageSize.x, height), limit);
   pages_.push_back(MakeTexture(pageSize_, kAtlasLevels));
   skyline_ = Skyline(pageSize_);
   white_ = Add(ToTexels(Pixels(glm::ivec2(kCell), kWhite)));
