@@ -119,6 +119,10 @@ TEST_F(FruitGame, ABombCostsALifeOnlyWhenCutAndNeverHoldsUpTheEnd) {
   WaitForDialog();
   EXPECT_EQ(Game().health, 2);
   EXPECT_EQ(Game().goldEarn, 0);
+  // Nothing won: no advertisement is offered for five times nothing, and the way on comes with the dialog.
+  StepSeconds(0.5);
+  EXPECT_FALSE(FindButton("GetX5Ad"));
+  EXPECT_TRUE(FindButton("NoThanks"));
 }
 
 TEST_F(FruitGame, TheLastSlashReachesTheDialogWhichPaysOnceAndAtOnce) {

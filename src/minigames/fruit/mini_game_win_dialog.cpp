@@ -19,8 +19,12 @@ void MiniGameWinDialog::OnWillShow(const ViewParams& params) {
                .isWin = isWin,
                .reportedLevel = UserSaveData::Ins()->currentLevel + 1});
   ShowAmount();
-  SetShown(claim->btnGetX5Reward, true);
-  claim->RevealNoThanks();
+  // Five times nothing is not worth an advertisement: with no coins won, the dialog only lets the player go
+  // on.
+  const bool hasCoins = claim->Reward() > 0;
+  SetShown(claim->btnGetX5Reward, hasCoins);
+  if (hasCoins) return claim->RevealNoThanks();
+  SetShown(claim->btnNoThanks, true);
 }
 
 void MiniGameWinDialog::ShowAmount() {
