@@ -129,6 +129,26 @@ TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAn
   EXPECT_GT(staleFrames, 0);
 }
 
+TEST_F(Render, CamerasThatShareATargetAllDrawWhenItIsDue) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Color"}},
+          {"position": [80, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Nothing", "order": 1}},
+          {"position": [50, 0, 0], "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#00ff00"}}},
+          {"name": "Over", "position": [80, 0, 0],
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#0000ff"}}},
+          {"SpriteRenderer": {"sprite": "targets/face", "size": 1}})");
+  EXPECT_THAT(Seen(), Shows(kBlue));
+  // Gaps of both parities, so that one of them ends on the target's turn and the other does not.
+  for (const auto& [gap, color] : {std::pair(3, kWhite), std::pair(4, kRed)}) {
+    Step(gap);  // undrawn
+    Named<MeshRenderer>("Over").OwnMaterial().color = color;
+    Step();
+    EXPECT_THAT(Seen(), Shows(color));
+  }
+}
+
 TEST_F(Render, TheSkyTakesItsTintAndBlendAndLendsTheFogItsColour) {
   Load(R"({"position": [0, 0.6, 100], "MeshRenderer": {"mesh": "Quad"}, "SceneEnvironment": {"sky": {
            "sky": {"zenith": "#000000", "horizon": "#000000", "clouds": "#00000000", "fogEnd": 50},

@@ -1,6 +1,7 @@
 #include "engine/render/gl_textures.h"
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -33,7 +34,7 @@ constexpr int kCell = 1 << (kAtlasLevels - 1);
 constexpr double kIdleSeconds = 2;
 
 /// Content pictures are drawn for a screen of this size, at Texture::kPixelsPerUnit. One that is at most
-/// half as large either way never samples their finest level, so it is not uploaded.
+/// half as wide or half as tall never samples their finest level, so it is not uploaded.
 constexpr Vec2 kPictureScreen{1080, 1920};
 constexpr int kMostSkippedLevels = 2;
 

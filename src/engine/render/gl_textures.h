@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,9 +32,9 @@ struct TextureState : Tracked {
 unsigned Upload(const Texture& texture);
 /// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
 void ReleaseIdleTextures();
-/// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them without
-/// their finest level, which it would never sample. When that changes, every content picture is uploaded
-/// again.
+/// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them, and the
+/// atlas, without their finest level, which it would never sample. When that changes, all of them are
+/// uploaded again.
 void FitDetailTo(glm::ivec2 screen);
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);

@@ -77,14 +77,17 @@ void Graphics::DrawFrame() {
 }
 
 void Graphics::DrawTargets(std::span<const Camera* const> cameras) {
+  // Decided once for each texture, before any of its cameras draws, so that they all draw or none.
   const std::int64_t frame = Time::Frame();
   targetsInTurn_.clear();
   for (const Camera* camera : cameras) {
     const Texture* target = camera->targetTexture.get();
-    auto turn = std::ranges::find(targetsInTurn_, target);
-    if (turn == targetsInTurn_.end()) turn = targetsInTurn_.insert(turn, target);
-    const bool isTurn = (frame + (turn - targetsInTurn_.begin())) % kFramesPerTargetDraw == 0;
-    if (isTurn || target->Gpu().drawnInFrame < frame - 1) DrawTarget(*camera);
+    auto turn = std::ranges::find(targetsInTurn_, target, &TargetInTurn::texture);
+    if (turn == targetsInTurn_.end()) {
+      const bool isTurn = (frame + std::ssize(targetsInTurn_)) % kFramesPerTargetDraw == 0;
+      turn = targetsInTurn_.insert(turn, {target, isTurn || target->Gpu().drawnInFrame < frame - 1});
+    }
+    if (turn->isDue) DrawTarget(*camera);
   }
 }
 

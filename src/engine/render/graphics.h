@@ -57,7 +57,11 @@ class Graphics : public Tracked {
   Roster<Camera> cameras_;
   Roster<Renderer> renderers_;
   std::vector<const Camera*> orderedCameras_;
-  std::vector<const Texture*> targetsInTurn_;
+  struct TargetInTurn {
+    const Texture* texture;
+    bool isDue;
+  };
+  std::vector<TargetInTurn> targetsInTurn_;
   std::unique_ptr<RenderPass> pass_;
   QuadBatch overlay_;
   FrameStats stats_;
