@@ -5,6 +5,7 @@
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "game/config/game_config.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/power_bar.h"
@@ -122,7 +123,8 @@ TEST_F(FruitGame, ABombCostsALifeOnlyWhenCutAndNeverHoldsUpTheEnd) {
   // Nothing won: no advertisement is offered for five times nothing, and the way on comes with the dialog.
   StepSeconds(0.5);
   EXPECT_FALSE(FindButton("GetX5Ad"));
-  EXPECT_TRUE(FindButton("NoThanks"));
+  ASSERT_TRUE(FindButton("NoThanks"));
+  EXPECT_EQ(Scene::Find<RewardClaim>()->btnNoThanks->Object().GetInChildren<Text>()->GetText(), "Continue");
 }
 
 TEST_F(FruitGame, TheLastSlashReachesTheDialogWhichPaysOnceAndAtOnce) {

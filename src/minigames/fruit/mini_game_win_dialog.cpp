@@ -2,6 +2,7 @@
 
 #include "core/helpers/number_ext.h"
 #include "engine/scene/register.h"
+#include "engine/ui/text.h"
 #include "game/user_save_data.h"
 #include "screens/rewards/screen_kit.h"
 
@@ -20,9 +21,10 @@ void MiniGameWinDialog::OnWillShow(const ViewParams& params) {
                .reportedLevel = UserSaveData::Ins()->currentLevel + 1});
   ShowAmount();
   // Five times nothing is not worth an advertisement: with no coins won, the dialog only lets the player go
-  // on.
+  // on, and says so.
   const bool hasCoins = claim->Reward() > 0;
   SetShown(claim->btnGetX5Reward, hasCoins);
+  claim->btnNoThanks->Object().GetInChildren<Text>()->SetText(hasCoins ? "No thanks" : "Continue");
   if (hasCoins) return claim->RevealNoThanks();
   SetShown(claim->btnNoThanks, true);
 }
