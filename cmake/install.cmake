@@ -1,4 +1,6 @@
 # The game finds its content relative to itself, so the prefix can be anywhere and can be moved.
+# A player keeps the game without its debug information, which is ten times its size.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS edgewise RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content DESTINATION share/edgewise PATTERN ".*" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/src/app/edgewise.desktop DESTINATION share/applications)

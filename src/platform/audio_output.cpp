@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -53,6 +56,46 @@ struct Voice {
     return state;
   }
   bool IsBusy() const { return State() == AL_PLAYING || State() == AL_PAUSED; }
+};
+
+/// Holds back what the sound libraries write to standard error while they look for a device: with none they
+/// print several lines of their own, and the game says it once in its words. Kept lines are written out after
+/// all when a device did open, since they may then matter.
+class HeldStandardError {
+ public:
+  HeldStandardError() : kept_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = kept_ ? dup(STDERR_FILENO) : -1;
+    if (saved_ >= 0) dup2(fileno(kept_), STDERR_FILENO);
+  }
+  HeldStandardError(const HeldStandardError&) = delete;
+  ~HeldStandardError() {
+    Restore();
+    if (kept_) std::fclose(kept_);
+  }
+
+  /// Writes what was held to standard error.
+  void Release() {
+    Restore();
+    if (!kept_) return;
+    std::rewind(kept_);
+    char buffer[512];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, kept_)) > 0;) {
+      std::fwrite(buffer, 1, count, stderr);
+    }
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+
+  std::FILE* kept_;
+  int saved_ = -1;
 };
 
 template <class Interface>
@@ -171,7 +214,10 @@ std::unique_ptr<AudioOutput> OpenAudioOutput() {
   // The sounds are not placed in space, so headphones need no head simulation.
   constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
   try {
-    return std::make_unique<Mixer<AudioOutput>>(alcOpenDevice(nullptr), kAttributes);
+    HeldStandardError held;
+    auto mixer = std::make_unique<Mixer<AudioOutput>>(alcOpenDevice(nullptr), kAttributes);
+    held.Release();
+    return mixer;
   } catch (const std::runtime_error& error) {
     log::Warning("{} The game plays silently.", error.what());
     return std::make_unique<SilentAudio>();

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdlib>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/audio_output.h"
@@ -56,6 +58,21 @@ TEST_F(AudioTest, ABurstOfEffectsDoesNotCutTheMusic) {
   audio->Play(oneSecond, {.loop = true});
   for (int i = 0; i < 200; ++i) audio->Play(oneSecond, {.gain = 0});
   EXPECT_GT(SettledPeak(), 0.1f);
+}
+
+// ALSA without its configuration finds no device on any machine, and says so at length.
+TEST(AudioDeathTest, WithoutADeviceTheGameSaysSoInOneLineOfItsOwn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto saysOneLine = testing::AllOf(testing::HasSubstr("There is no sound device."),
+                                          testing::Not(testing::ContainsRegex("\n.")));
+  EXPECT_EXIT(
+      {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf", 1);
+        const bool isSilent = OpenAudioOutput() != nullptr;
+        std::exit(isSilent ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), saysOneLine);
 }
 
 }  // namespace

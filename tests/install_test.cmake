@@ -1,0 +1,18 @@
+# Installs the game into a folder of the build and checks that what a player gets is whole and stripped.
+#   cmake -DBUILD=<build folder> -P install_test.cmake
+set(prefix ${BUILD}/install-test)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+foreach(file bin/edgewise share/edgewise/content share/applications/edgewise.desktop)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "The installation lacks ${file}")
+  endif()
+endforeach()
+execute_process(COMMAND readelf --section-headers ${prefix}/bin/edgewise OUTPUT_VARIABLE sections)
+if(sections MATCHES "\\.debug_info|\\.symtab")
+  message(FATAL_ERROR "The installed game keeps its debug information or symbols")
+endif()
+file(REMOVE_RECURSE ${prefix})
