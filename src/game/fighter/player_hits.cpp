@@ -95,8 +95,11 @@ Vec3 Player::GetHitPosition(HitPos hitPos) const {
 }
 
 void Player::React(const HitData& hit, bool isLastHit) {
-  if (!isBlockActive && (!isLaydown || isLastHit)) CrossFade(ReactionTo(hit), kFade);
-  AfterReal(kCryDelay, [this, isLastHit] { CryOut(isLastHit); });
+  // Behind the guard a blow draws neither a flinch nor a cry: only its end is awaited.
+  if (!isBlockActive) {
+    if (!isLaydown || isLastHit) CrossFade(ReactionTo(hit), kFade);
+    AfterReal(kCryDelay, [this, isLastHit] { CryOut(isLastHit); });
+  }
   lastHitWaitDone = AfterReal(ReactionLength(hit), [this, hit, isLastHit] {
     if (currentHP > 0) EndReaction(hit, isLastHit);
   });
