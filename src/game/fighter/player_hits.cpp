@@ -164,13 +164,8 @@ void Player::Slide(const HitData& hit, float seconds) {
 
 void Player::KnockBack(float toX, float seconds) {
   constexpr Ease kSpentOnLanding = Ease::OutCubic;
-  constexpr float kCameraLag = 0.65f;
   lastKnockTween.Kill();
   lastKnockTween = MoveTo(Object(), Axis::X, toX, seconds).SetEase(kSpentOnLanding);
-  // The camera hangs back from a beaten opponent, so that the winner and the key stay in the picture.
-  if (isKO && !isMainPlayer)
-    LocalMoveTo(*cameraFocus, Axis::X, (Object().Position().x - toX) * kCameraLag, seconds)
-        .SetEase(kSpentOnLanding);
 }
 
 void Player::KnockOut(const HitData& hit) {
