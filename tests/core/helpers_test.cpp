@@ -5,10 +5,12 @@
 #include "core/helpers/helper.h"
 #include "core/helpers/list_ext.h"
 #include "core/helpers/number_ext.h"
+#include "core/helpers/object_extension.h"
 #include "core/helpers/string_ext.h"
 #include "core/helpers/texture_ext.h"
 #include "core/helpers/tween_path_ext.h"
 #include "core/helpers/ui_rect_ext.h"
+#include "core/motion/turners.h"
 #include "core/settings/level_configs.h"
 #include "engine/scene/scene.h"
 #include "platform/storage_error.h"
@@ -51,7 +53,12 @@ TEST(NumberExt, ShortensAsWorkedOut) {
 TEST_F(HelpersTest, Lists) {
   std::vector list{1, 2, 1};
   EXPECT_EQ(ListExt::Pop(list), 1);
-  EXPECT_THAT(list, ElementsAre(1, 2));
+  EXPECT_THAT(list, ElementsAre(2, 1)) << "the first of equal elements goes";
+  for (int draw = 0; draw < 8; ++draw) {
+    std::vector twice{5, 7, 5};
+    const int taken = ListExt::PopRandom(twice);
+    EXPECT_THAT(twice, taken == 5 ? ElementsAre(7, 5) : ElementsAre(5, 5));
+  }
   EXPECT_EQ(ListExt::Random(list, 1), 2);
   EXPECT_EQ(ListExt::Random(std::vector{4, 4}, 4), 4);
   list.clear();
@@ -95,6 +102,42 @@ TEST_F(HelpersTest, PicturesGoToTheDataFolderAndNowhereElse) {
   EXPECT_EQ(Texture2DExt::ReadFromFile("/shots/red.png")->ReadPixels().rgba, red->ReadPixels().rgba);
   EXPECT_THROW(Texture2DExt::ReadFromFile("/missing.png"), platform::StorageError);
   EXPECT_THROW(Texture2DExt::WriteToFile(*red, "/../red.png"), platform::StorageError);
+}
+
+TEST_F(HelpersTest, ACopyKeepsTheChannelsOfItsFormat) {
+  const Asset<Texture> glass = Texture::FromPixels(Pixels({2, 1}, Color::FromBytes(51, 102, 153, 128)));
+  const auto first = [&](Texture2DExt::TextureFormat format) {
+    const auto rgba = Texture2DExt::ToTexture(*glass, format, Texture2DExt::TextureCreationFlags::MipChain)
+                          ->ReadPixels()
+                          .rgba;
+    return std::vector(rgba.begin(), rgba.begin() + 4);
+  };
+  EXPECT_THAT(first(Texture2DExt::TextureFormat::RGBA32), ElementsAre(51, 102, 153, 128));
+  EXPECT_THAT(first(Texture2DExt::TextureFormat::RGB24), ElementsAre(51, 102, 153, 255));
+  EXPECT_THAT(first(Texture2DExt::TextureFormat::Alpha8), ElementsAre(255, 255, 255, 128));
+  EXPECT_EQ(Texture2DExt::ToTexture(*glass)->ReadPixels().rgba, glass->ReadPixels().rgba);
+}
+
+TEST_F(HelpersTest, RemovalsTakeEveryChildAndSpareTheInterfaceRectangle) {
+  SceneObject& parent = Scene::Create();
+  const auto addChildren = [&] {
+    for (int i = 0; i < 2; ++i) Scene::Create().SetParent(parent);
+  };
+  addChildren();
+  ObjectExtension::RemoveAllChildren(UiRect::Of(parent));
+  Step();
+  EXPECT_TRUE(parent.Children().empty());
+  addChildren();
+  ObjectExtension::RemoveAllChildren(parent, true);
+  EXPECT_EQ(parent.Children().size(), 2u) << "not before the frame's end";
+  Step();
+  EXPECT_TRUE(parent.Children().empty());
+
+  parent.Add<Spinner>();
+  ObjectExtension::RemoveAllComponents(parent);
+  Step();
+  EXPECT_FALSE(parent.Get<Spinner>());
+  EXPECT_TRUE(parent.Get<UiRect>());
 }
 
 TEST_F(HelpersTest, AJumpPeaksHalfwayAndAPinMovesPivotAndAnchors) {

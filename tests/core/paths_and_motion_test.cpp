@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/helpers/geometry_ext.h"
 #include "core/motion/camera_controller.h"
+#include "core/motion/turners.h"
 #include "core/motion/watchers.h"
 #include "core/paths/catmull_rom_spline.h"
 #include "core/paths/movable_path_handler.h"
@@ -72,6 +74,22 @@ TEST_F(Motion, AWalkReportsItsPointsAndRestsOnTheLastWithOrWithoutABody) {
     EXPECT_THAT(Mover().Position(), IsAt(Vec3(4, 0, 3))) << body;
     EXPECT_NEAR(Mover().Euler().y, 90, 3);
   }
+}
+
+// The heading is an angle in space, so the height that the mover looks above a point turns it.
+TEST_F(Motion, AMoverHeadsForTheHeightItLooksAtAboveItsNextPoint) {
+  for (const auto& [offsetY, heading] : {std::pair{0.f, 0.f}, {3.f, 45.f}, {-3.f, 45.f}}) {
+    Load();  // From A straight ahead to B.
+    Walker().OffsetY = offsetY;
+    Walker().MoveWithPath(Config().ToMovablePath());
+    EXPECT_NEAR(Mover().Get<RotateController>()->desiredRot, heading, 0.01f) << offsetY;
+  }
+  RotateController& turner = *Mover().Get<RotateController>();
+  turner.RotateTo(Mover().Position() + Vec3(3, std::sqrt(18.f), 3));
+  EXPECT_NEAR(turner.desiredRot, 60, 0.01f);
+  for (const auto& [direction, heading] :
+       {std::pair{Vec3(-2, 0, 0), -90.f}, {Vec3(0, 0, -1), 180.f}, {Vec3(0, 5, 0), 90.f}, {Vec3(0), 0.f}})
+    EXPECT_NEAR(Vector3Ext::HeadingOf(direction), heading, 0.01f);
 }
 
 TEST_F(Motion, ALoopingWalkEndsWhenACallbackStopsItAndAnEmptyPathIsRefused) {

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 #include "game/effects/hit_fx_manager.h"
+#include "game/effects/key_obj.h"
 #include "game/effects/particle_effect_manager.h"
 #include "game/effects/pool_manager.h"
 #include "game/effects/utility_handler.h"
@@ -100,6 +101,21 @@ TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
     StepSeconds(fx.time2Live);
     EXPECT_EQ(Shown(hit.sparks) + Shown(fx.txtPool), 0);
   }
+}
+
+TEST_F(Effects, AShownKeySwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
+  SceneObject& pickup = Instantiate(LoadTemplate("duel/key"));
+  SceneObject& key = *pickup.Get<KeyObj>()->key;
+  StepSeconds(1);
+  pickup.SetActive(false);
+  key.SetLocalScale(0.7f);  // Whatever size it was left at.
+  pickup.SetActive(true);
+  Step();
+  EXPECT_GT(key.LocalScale().x, 0.7f);
+  Step(23);  // 0.4 s in all.
+  EXPECT_NEAR(key.LocalScale().x, 2, 0.1f);
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(key.LocalScale().x, 1);
 }
 
 TEST_F(Effects, ACurvedMoveBulgesAwayFromItsTargetAndCompletes) {

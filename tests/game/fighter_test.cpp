@@ -133,8 +133,42 @@ TEST_F(Fighters, AKnockOutAtAnyHitEndsTheDuelOnce) {
   }
 }
 
+// Each step runs until its cut frame and then holds for one frame more, at any number of steps.
+TEST_F(Fighters, EachComboStepHoldsOneFrameBeforeTheNext) {
+  StartDuel();
+  constexpr double kFrame = 1.0 / 64;  // Exact in binary, so that the steps' clocks come out exactly.
+  const auto combos = GameConfig::Ins().GetComboWithWeapon(ActionType::ZORORO);
+  for (hero->cheatComboAnimID = 0; hero->cheatComboAnimID < std::ssize(combos); ++hero->cheatComboAnimID) {
+    const auto& steps = combos[hero->cheatComboAnimID]->animData;
+    SCOPED_TRACE(combos[hero->cheatComboAnimID]->name);
+    Square(*hero, kPlenty);
+    // A step begins where the model takes a new clip, or starts its clip again.
+    std::string state(hero->animator->CurrentState());
+    float time = hero->animator->NormalizedTime();
+    std::vector<int> starts;
+    hero->DoCombo(997, Player::kFullCombo);
+    for (int frame = 0; hero->isMyTurn && frame < 15 * 64; Step(1, kFrame), ++frame) {
+      const float now = hero->animator->NormalizedTime();
+      if (hero->animator->CurrentState() != state || now < time) starts.push_back(frame);
+      state = hero->animator->CurrentState();
+      time = now;
+    }
+    ASSERT_GE(starts.size(), steps.size());
+    for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
+      const int runs = (steps[k].cutFrameOverride * 64 + 59) / 60;
+      EXPECT_EQ(starts[k + 1] - starts[k], runs + 1) << "step " << k;
+    }
+  }
+  hero->cheatComboAnimID = -1;
+}
+
 TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
   StartDuel();
+  int cries = 0;
+  GameEvent::Ins()->onHaptic.Add(hero, [&](HAPTIC_EVENT event) {
+    cries += event == HAPTIC_EVENT::HIT || event == HAPTIC_EVENT::HIT_POWER_UP ||
+             event == HAPTIC_EVENT::DOWN_NO_BOOSTER;
+  });
   // With 150 health the first hit would be fatal, so it comes as a finisher.
   for (const std::int64_t health : {kPlenty, std::int64_t{150}}) {
     Square(*enemy, health);
@@ -149,6 +183,18 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
     EXPECT_FALSE(hero->subWpInHand->IsActive());
     EXPECT_GE(health - hero->currentHP, health == kPlenty ? 98 : 33);
     EXPECT_LE(health - hero->currentHP, health == kPlenty ? 190 : 95);
+  }
+  EXPECT_EQ(cries, 0) << "a blow on the guard draws no cry";
+}
+
+TEST_F(Fighters, AClipAfterAFallBringsBackTheModelEvenOfTheSpider) {
+  StartDuel(kSpiderLevel);
+  for (const Ref<Player>& fighter : {hero, enemy}) {
+    fighter->animator->applyRootMotion = true;
+    fighter->animator->Object().SetLocalPosition({0.5f, 0, -0.3f});
+    fighter->CrossFade("Idle", 0.1f);
+    EXPECT_FALSE(fighter->animator->applyRootMotion);
+    EXPECT_EQ(fighter->animator->Object().LocalPosition(), Vec3(0)) << fighter->Object().name;
   }
 }
 

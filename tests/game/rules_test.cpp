@@ -93,19 +93,28 @@ TEST(LevelRules, LevelsComeInFours) {
   }
 }
 
-TEST(LevelRules, EveryLevelPastTheTableFindsAnEntry) {
+TEST(LevelRules, EveryLevelPastTheTableFindsAnEntryInTheLateCycle) {
   const struct {
     int tableSize, beginFakeLevel, level, entry;
-  } cases[] = {{30, 17, 30, 30}, {30, 17, 31, 17}, {30, 17, 60, 16}, {30, 17, 45, 3},
-               {40, 17, 64, 40}, {40, 17, 65, 1},  {40, 17, 79, 15}, {40, 1, 80, 40}};
+  } cases[] = {{30, 17, 30, 30}, {30, 17, 31, 17}, {30, 17, 60, 16}, {30, 17, 45, 19},
+               {40, 17, 64, 40}, {40, 17, 65, 17}, {40, 17, 79, 31}, {40, 1, 80, 40},
+               {40, 50, 41, 38}, {40, 39, 66, 40}, {40, 2, 79, 40}};
   GameConfig config;
   for (const auto& row : cases) {
     config.levelConfig.resize(row.tableSize);
     config.beginFakeLevel = row.beginFakeLevel;
-    EXPECT_EQ(config.TableLevel(row.level), row.entry) << row.level;
+    EXPECT_EQ(config.TableLevel(row.level), row.entry) << row.level << " of " << row.tableSize;
   }
+
+  // As authored: forty levels, and from the forty-first on the cycle from level 17.
+  config.levelConfig.resize(40);
   config.beginFakeLevel = 17;
-  for (int level = 1; level < 500; ++level) EXPECT_EQ(config.TableLevel(level) % 4, level % 4) << level;
+  for (int level = 1; level <= 400; ++level) {
+    const int entry = config.TableLevel(level), standIn = level_rules::CalcLevel(level, 40, 17);
+    EXPECT_EQ(entry % 4, level % 4) << level;
+    EXPECT_TRUE(level <= 40 ? entry == level : entry >= 16 && entry <= 40) << level << " plays as " << entry;
+    EXPECT_TRUE(standIn > 40 || entry == standIn) << level;
+  }
 }
 
 }  // namespace

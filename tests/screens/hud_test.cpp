@@ -103,6 +103,18 @@ TEST_F(HudTest, AOneSidedDuelStaysOnTheLane) {
   EXPECT_TRUE(FightToResult());
 }
 
+TEST_F(HudTest, AKnockOutThatDropsAKeyTakesOnlyItsLettersAwayBeforeThePickup) {
+  BootToFirstTurn();
+  Enemy().currentHP = 1;
+  ASSERT_TRUE(Strike());
+  ASSERT_TRUE(StepUntil([] { return Hud().txtK->Object().IsActiveSelf(); }));
+  ASSERT_TRUE(StepUntil([] { return !Hud().txtK->Object().IsActiveSelf(); }));
+  EXPECT_FALSE(Hud().txtO->Object().IsActiveSelf());
+  EXPECT_TRUE(Hud().pnlWinLose->IsActiveSelf());
+  EXPECT_FALSE(IsShowing("Result"));
+  ASSERT_TRUE(StepUntil([] { return IsShowing("Result"); }));
+}
+
 TEST_F(HudTest, TheLevelPickerStartsCleanAtAnyMomentOfADuel) {
   BootToFirstTurn();
   for (double wait = 0.3; wait < 14 && !HasFailure(); wait += 0.9) {

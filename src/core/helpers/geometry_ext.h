@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/math.h"
@@ -44,6 +46,20 @@ inline float Distance(Vec3 from, Vec3 to) {
 /// The heading from one point to another: 0 along +z, 90 along +x.
 inline float AngleY(Vec3 from, Vec3 to) {
   return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
+/// The angle in degrees between two directions in space, negative when the turn from `from` to `to` goes
+/// the other way about `axis` than from +z to +x about +y. A zero direction gives 0.
+inline float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+  constexpr float kShortest = 1e-15f;
+  const float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+  if (lengths < kShortest) return 0;
+  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.f, 1.f)));
+  return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
+}
+/// The yaw that a mover takes to face along `direction`. The angle is taken in space, not in plan, so a
+/// difference in height changes it.
+inline float HeadingOf(Vec3 direction) {
+  return SignedAngle(kForward, direction, kUp);
 }
 }  // namespace Vector3Ext
 

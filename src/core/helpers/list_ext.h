@@ -53,15 +53,24 @@ T TakeAt(std::vector<T>& list, std::ptrdiff_t index) {
   return taken;
 }
 
+/// Takes out the first element equal to the one at `index`, which is that one when it has no equal.
 template <class T>
-T Pop(std::vector<T>& list) {
-  return TakeAt(list, std::ssize(list) - 1);
+T TakeFirstEqualTo(std::vector<T>& list, std::ptrdiff_t index) {
+  if (list.empty()) throw std::out_of_range("List is empty!");
+  return TakeAt(list, std::ranges::find(list, list[index]) - list.begin());
 }
 
+/// The last element; of equal ones, the first is the one removed.
+template <class T>
+T Pop(std::vector<T>& list) {
+  return TakeFirstEqualTo(list, std::ssize(list) - 1);
+}
+
+/// A random element; of equal ones, the first is the one removed.
 template <class T>
 T PopRandom(std::vector<T>& list) {
   return list.size() <= 1 ? Pop(list)
-                          : TakeAt(list, edgewise::Random().Int(0, static_cast<int>(list.size())));
+                          : TakeFirstEqualTo(list, edgewise::Random().Int(0, static_cast<int>(list.size())));
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/ui_rect.h"
 
 /// Operations on an object's children and components. Whatever they remove goes at the frame's end.
 namespace edgewise::ObjectExtension {
@@ -26,6 +27,14 @@ inline void RemoveChild(const SceneObject& object, std::string_view name) {
 inline void RemoveAllChildren(const SceneObject& object) {
   for (SceneObject* child : object.Children()) child->Destroy();
 }
+/// The children of the component's object.
+inline void RemoveAllChildren(const Component& component) {
+  RemoveAllChildren(component.Object());
+}
+/// Removal waits for the frame's end whether forced or not, as it always does while the game runs.
+inline void RemoveAllChildren(const SceneObject& object, bool /*forceDestroy*/) {
+  RemoveAllChildren(object);
+}
 
 template <class T>
 void RemoveComponent(const SceneObject& object) {
@@ -39,8 +48,11 @@ void RemoveComponents(const SceneObject& object) {
   }
 }
 
+/// All but the interface rectangle, which places the object and cannot go while it exists.
 inline void RemoveAllComponents(const SceneObject& object) {
-  RemoveComponents<Component>(object);
+  for (const auto& component : object.Components()) {
+    if (!dynamic_cast<UiRect*>(component.get())) component->DestroyComponent();
+  }
 }
 
 }  // namespace edgewise::ObjectExtension

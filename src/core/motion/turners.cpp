@@ -26,7 +26,7 @@ void RollingController::OnUpdate() {
 }
 
 void RotateController::RotateTo(Vec3 target) {
-  desiredRot = Vector3Ext::AngleY(Object().Position(), target);
+  desiredRot = Vector3Ext::HeadingOf(target - Object().Position());
 }
 
 void RotateController::OnUpdate() {

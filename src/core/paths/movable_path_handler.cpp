@@ -73,7 +73,7 @@ void MovablePathHandler::UpdateNextTarget() {
 void MovablePathHandler::FaceTarget() {
   // A roller turns about its z axis, which therefore lies across its way.
   constexpr float kAxleAngle = 90;
-  const float heading = Vector3Ext::AngleY(Object().Position(), target->GetPosition() + kUp * OffsetY);
+  const float heading = Vector3Ext::HeadingOf(target->GetPosition() + kUp * OffsetY - Object().Position());
   if (rollable) {
     RollingController& roller = Object().GetOrAdd<RollingController>();
     roller.SetEnabled(true);

@@ -38,7 +38,8 @@ std::int64_t GameConfig::GetCompDameAtLevel(int dameLevel) const {
 
 int GameConfig::TableLevel(int level) const {
   const int size = static_cast<int>(levelConfig.size());
-  return level_rules::WrapIntoTable(level_rules::CalcLevel(level, size, beginFakeLevel), size);
+  return level_rules::IntoLateCycle(level_rules::CalcLevel(level, size, beginFakeLevel), size,
+                                    beginFakeLevel);
 }
 
 int GameConfig::LocationIndexAt(int level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/settings/report_enums.h"
@@ -54,11 +55,14 @@ constexpr int CalcLevel(int level, int tableSize, int beginFakeLevel) {
   return level <= tableSize ? level : beginFakeLevel + level % tableSize - 1;
 }
 
-/// Brings a level into a table of at least four, keeping its place among its four.
-constexpr int WrapIntoTable(int level, int tableSize) {
+/// Brings a stand-in that has no entry into the late cycle of a table of at least four: the entries from
+/// `beginFakeLevel` to the last, cut to whole fours, or the last four when fewer remain. It keeps its place
+/// among its four, and the pace past the table never falls back to that of the first levels.
+constexpr int IntoLateCycle(int level, int tableSize, int beginFakeLevel) {
   if (level >= 1 && level <= tableSize) return level;
-  const int cycle = tableSize - tableSize % kLevelsPerLocation;
-  return ((level - 1) % cycle + cycle) % cycle + 1;
+  const int first = std::clamp(beginFakeLevel, 1, tableSize - kLevelsPerLocation + 1);
+  const int cycle = (tableSize - first + 1) / kLevelsPerLocation * kLevelsPerLocation;
+  return first + ((level - first) % cycle + cycle) % cycle;
 }
 
 }  // namespace edgewise::level_rules

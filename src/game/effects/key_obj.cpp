@@ -24,7 +24,6 @@ void KeyObj::OnEnable() {
   claimStatus->SetActive(false);
   wiggle->SetEnabled(true);
 
-  key->SetLocalScale(0);
   key->SetLocalRotation(kNoRotation);
   Sequence(key)
       .Append(ScaleTo(*key, kPopScale, kPopSeconds))

@@ -152,7 +152,11 @@ void Player::ShowBlow(bool isShow) {
 
 void Player::CrossFade(const std::string& animName, float crossFadeDuration, float speedAnim,
                        float transitionTime) {
-  if (animator->applyRootMotion) PlantModels();
+  if (animator->applyRootMotion) {
+    PlantModels();
+    // Even a boss's model, which its own placement leaves where its template put it.
+    animator->Object().SetLocalPosition({0, 0, 0});
+  }
   animator->speed = speedAnim;
   animator->CrossFade(animName, crossFadeDuration, transitionTime);
   SyncBoostCopy();

@@ -112,6 +112,8 @@ Routine Player::PlaySteps(const std::vector<AnimRefData>& combo) {
       ApplyDamageRule();
       if (WouldKnockOut()) co_return co_await PlayFinisher(combo);
     } while (timeLeft > 0);
+    // A step that has run its course holds its pose for a frame before the next begins.
+    co_await NextFrame();
   }
 }
 

@@ -95,8 +95,11 @@ Vec3 Player::GetHitPosition(HitPos hitPos) const {
 }
 
 void Player::React(const HitData& hit, bool isLastHit) {
-  if (!isBlockActive && (!isLaydown || isLastHit)) CrossFade(ReactionTo(hit), kFade);
-  AfterReal(kCryDelay, [this, isLastHit] { CryOut(isLastHit); });
+  // Behind the guard a blow draws neither a flinch nor a cry: only its end is awaited.
+  if (!isBlockActive) {
+    if (!isLaydown || isLastHit) CrossFade(ReactionTo(hit), kFade);
+    AfterReal(kCryDelay, [this, isLastHit] { CryOut(isLastHit); });
+  }
   lastHitWaitDone = AfterReal(ReactionLength(hit), [this, hit, isLastHit] {
     if (currentHP > 0) EndReaction(hit, isLastHit);
   });
@@ -161,13 +164,8 @@ void Player::Slide(const HitData& hit, float seconds) {
 
 void Player::KnockBack(float toX, float seconds) {
   constexpr Ease kSpentOnLanding = Ease::OutCubic;
-  constexpr float kCameraLag = 0.65f;
   lastKnockTween.Kill();
   lastKnockTween = MoveTo(Object(), Axis::X, toX, seconds).SetEase(kSpentOnLanding);
-  // The camera hangs back from a beaten opponent, so that the winner and the key stay in the picture.
-  if (isKO && !isMainPlayer)
-    LocalMoveTo(*cameraFocus, Axis::X, (Object().Position().x - toX) * kCameraLag, seconds)
-        .SetEase(kSpentOnLanding);
 }
 
 void Player::KnockOut(const HitData& hit) {

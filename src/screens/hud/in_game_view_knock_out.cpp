@@ -68,7 +68,7 @@ Routine InGameView::ShowKOAnimWithoutResult(bool isWin, Action callback) {
   co_await ShowKOLetters();
   GameManager::Ins()->OnWin();
   co_await Seconds(kBeat);
-  HideAll({pnlWinLose, txtK, txtO});
+  HideAll({txtK, txtO});
   if (callback) callback();
 }
 
