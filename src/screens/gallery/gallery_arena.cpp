@@ -18,6 +18,8 @@ constexpr std::int64_t kSlashDamage = 1250;
 constexpr float kSlashTurn = 30;
 constexpr Vec3 kBesideHero{0, 1.1f, 0.7f};
 constexpr Vec3 kKeyGround{0, 0, 2.2f};
+/// Long enough to see the key swell and shake, and short enough not to hide the fighters for long.
+constexpr float kKeySeconds = 3;
 constexpr std::array kFaces{FaceExpression::Angry, FaceExpression::Hurt,    FaceExpression::Troll,
                             FaceExpression::Die,   FaceExpression::Victory, FaceExpression::Normal};
 
@@ -83,9 +85,11 @@ void GalleryArena::Slash() {
 
 void GalleryArena::DropKey() {
   if (lastKey_) lastKey_->SetActive(false);
+  CancelCalls();
   KeyGachaPool::Ins()->ShowKey(stage->ToWorld(kKeyGround), lastKey_);
   // The key is the Gallery's: the player's count stays as it was.
   --UserSaveData::Ins()->keysGacha;
+  After(kKeySeconds, [this] { lastKey_->SetActive(false); });
   Note("A key from the key pool");
 }
 
