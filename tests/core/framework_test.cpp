@@ -8,6 +8,7 @@
 #include "core/haptics/haptic_manager.h"
 #include "core/pools/pool_system.h"
 #include "core/scenes/scene_loader.h"
+#include "core/settings/global_setting.h"
 #include "core/singletons/sdk_singletons.h"
 #include "core/timers/tick_timer.h"
 #include "core/widgets/ui_timer.h"
@@ -114,6 +115,13 @@ TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
   BootInto("Plain");
   ASSERT_TRUE(TapButton("Column/Coins"));
   EXPECT_TRUE(ShowsText("100,000"));
+  CheatCurrencyBtn& coins = *CheatCurrencyBtn::Ins();
+  for (const bool isEnabled : {false, true}) {
+    GlobalSetting::Ins().cheatEnabled = isEnabled;
+    coins.RefreshUI();
+    Step();
+    EXPECT_EQ(ShowsText("+Coins"), isEnabled);
+  }
   ASSERT_TRUE(TapButton("Column/Pause"));
   EXPECT_EQ(Time::Scale(), 0);
 
@@ -185,6 +193,7 @@ TEST_F(FrameworkTest, AChannelPlaysOneOfItsSourcesAtATime) {
   players[0]->SetEnabled(false);
   players[1]->Play();
   EXPECT_TRUE(players[1]->audioSource->IsPlaying());
+  EXPECT_TRUE(AudioChannelManager::Ins()->IsChannelPlaying("Unheard")) << "so nothing plays on it";
 }
 
 TEST_F(FrameworkTest, AnExpandableTimersWidgetShowsWhatAnotherStartWouldReach) {

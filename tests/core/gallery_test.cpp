@@ -7,6 +7,13 @@
 #include "core/wheel/ui_spin_controller.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/config/game_config.h"
+#include "game/duel/power_bar.h"
+#include "game/effects/hit_fx_manager.h"
+#include "game/effects/key_gacha_pool.h"
+#include "game/effects/pool_manager.h"
+#include "game/fighter/player.h"
+#include "game/user_save_data.h"
 #include "support/game_test.h"
 
 namespace edgewise {
@@ -199,6 +206,60 @@ TEST_F(Gallery, AFreeSpinThatACrashCutShortStillStartsItsCoolDown) {
   TapAll({"Labels/Wheels", "Labels/Free"});
   EXPECT_EQ(Gems(), expected);
   EXPECT_TRUE(FindButton("SpinAd") && !FindButton("/Spin"));
+}
+
+TEST_F(Gallery, TheDuelPageRunsWhatTheDuelLeavesUnused) {
+  const Camera& garden = *Scene::FindObject("Garden/CameraRig/Camera")->Get<Camera>();
+  const SceneObject& arena = *Scene::FindObject("Arena");
+  TapAll({"Labels/Duel"});
+  EXPECT_TRUE(arena.IsActiveSelf() && !garden.IsEnabled());
+
+  const Pool& slashes = PoolManager::GetPool("GallerySlash");
+  TapAll({"Buttons/Slash"});
+  EXPECT_TRUE(
+      std::ranges::any_of(slashes.sceneObjects, [](const auto& copy) { return copy->IsActiveSelf(); }));
+  TapAll({"Buttons/Slash", "Buttons/Slash"});
+  const auto& texts = HitFxManager::Ins()->txtPool.poolObjs;
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) {
+    return text->IsActiveSelf() && text->template Get<WorldText>()->text == "1250";
+  }));
+
+  const int keys = UserSaveData::Ins()->keysGacha;
+  const auto keysShown = [] {
+    return std::ranges::count_if(KeyGachaPool::Ins()->keyPool.poolObjs,
+                                 [](const auto& key) { return key->IsActiveSelf(); });
+  };
+  TapAll({"Buttons/Key"});
+  EXPECT_EQ(keysShown(), 1);
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, keys) << "the Gallery's keys are not the player's";
+  StepSeconds(3.5);
+  EXPECT_EQ(keysShown(), 0);
+
+  for (const char* label : {"NICE!", "GOOD!"}) {
+    TapAll({"Buttons/Combo"});
+    StepSeconds(0.6);
+    EXPECT_TRUE(ShowsText(label)) << label;
+  }
+
+  const Player& hero = *Scene::FindObject("Arena/Hero")->Get<Player>();
+  TapAll({"Buttons/Face"});
+  const auto& faces = GameConfig::Ins().MainPlayer().expressionSprites;
+  EXPECT_EQ(hero.faceRenderer->SharedMaterial().texture,
+            std::ranges::find(faces, FaceExpression::Angry, &PlayerExpression::faceExpression)->faceSprite);
+
+  const Animator& dummy = *Scene::FindObject("Arena/Dummy/Model")->Get<Animator>();
+  for (int strike = 0; strike < 5; ++strike) TapAll({"Buttons/Strike"});
+  Step(10);
+  EXPECT_EQ(dummy.CurrentState(), "Dead_1");
+
+  const PowerBar& bar = *Scene::FindObject("Arena/PowerBar")->Get<PowerBar>();
+  EXPECT_TRUE(bar.IsWaitingForTap());
+  TapAll({"Buttons/Bar"});
+  EXPECT_FALSE(bar.IsWaitingForTap());
+  EXPECT_TRUE(ShowsText("Go"));
+
+  TapAll({"Labels/Garden"});
+  EXPECT_TRUE(!arena.IsActiveSelf() && garden.IsEnabled());
 }
 
 }  // namespace

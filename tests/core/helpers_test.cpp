@@ -89,6 +89,82 @@ TEST_F(HelpersTest, TextsAndRanges) {
   EXPECT_EQ(std::set(FakeName::nameList().begin(), FakeName::nameList().end()).size(), 1138u);
 }
 
+TEST_F(HelpersTest, SmallTextAndVectorHelpers) {
+  EXPECT_EQ(StringExt::RemoveSpace("a b  c\td\n"), "abc\td\n") << "only blanks go";
+  EXPECT_EQ(Vector4Ext::ToXYZ({1, 2, 3, 4}), Vec3(1, 2, 3));
+  EXPECT_EQ(Vector2Ext::SqrDistance({1, 1}, {4, 5}), 25);
+  EXPECT_EQ(Vector2Ext::Distance({1, 1}, {4, 5}), 5);
+  for (const auto& [to, angle] : {std::pair{Vec2(3, 7), 90.f}, {Vec2(-2, -1), -90.f}, {Vec2(0, 4), 0.f}})
+    EXPECT_NEAR(Vector2Ext::AngleY({0, 0}, to), angle, 1e-4f) << to.x << ", " << to.y;
+
+  // The object's up axis turns from `end` toward `start`, wherever the two lie.
+  const struct {
+    Vec3 start, end;
+  } turns[] = {
+      {{5, 0, 0}, {0, 0, 0}}, {{0, -2, 0}, {0, 0, 0}}, {{1, 1, 0}, {3, 3, 0}}, {{0, 4, 0}, {0, 1, 0}}};
+  for (const auto& [start, end] : turns) {
+    const Vec3 up = Helper::Rotate2D(start, end) * kUp;
+    EXPECT_LT(glm::distance(up, glm::normalize(start - end)), 1e-5f) << start.x << ", " << start.y;
+  }
+}
+
+TEST_F(HelpersTest, TheXorshiftGeneratorSeedsItselfOnceAndShiftsWithItsSign) {
+  XorShift& generator = Helper::Generator();
+  EXPECT_FALSE(generator.hasSetRandSeed);
+  Helper::GetARandomNumber();
+  // After one draw the words have moved down by one: each then holds a seed drawn below its bound.
+  EXPECT_TRUE(generator.hasSetRandSeed);
+  EXPECT_LT(generator.Randx, 213214454);
+  EXPECT_LT(generator.Randy, 131313212);
+  EXPECT_LT(generator.Randz, 65014874);
+
+  const struct {
+    XorShift state;
+    std::vector<int> draws;
+  } cases[] = {
+      {{1, 2, 3, 4, true}, {2061, 6175}},
+      // The right shifts keep the sign: a shift that filled with zeros would give 0x80800000 here.
+      {{INT_MIN, 0, 0, 0, true}, {0x7f800000}},
+  };
+  for (const auto& [state, draws] : cases) {
+    generator = state;
+    for (const int draw : draws) EXPECT_EQ(Helper::GetARandomNumber(), draw);
+  }
+}
+
+TEST_F(HelpersTest, ARandomValueForTheFormatterHasManyDigits) {
+  bool reachedHighDigits = false;
+  for (int draw = 0; draw < 50; ++draw) {
+    const double value = NumberExt::RandomValue();
+    EXPECT_EQ(value, std::floor(value));
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, 2147483647.0 * 1e8);
+    reachedHighDigits |= value >= 1e8;
+  }
+  EXPECT_TRUE(reachedHighDigits);
+}
+
+TEST_F(HelpersTest, ARectangleCountsTheCornersThatACameraSees) {
+  Camera& camera = Scene::Create().Add<Camera>();
+  camera.Object().SetPosition({0, 0, -10});
+  UiRect& rect = UiRect::Of(Scene::Create());
+  rect.SetSizeDelta({2, 2});
+  const Vec2 screen = ScreenSize();
+  const struct {
+    Vec3 centre;
+    int corners;
+  } cases[] = {{{0, 0, 0}, 4},
+               {camera.ScreenToWorldPoint({screen.x, screen.y / 2, 10}), 2},
+               {camera.ScreenToWorldPoint({screen.x, screen.y, 10}), 1},
+               {{1000, 0, 0}, 0}};
+  for (const auto& [centre, corners] : cases) {
+    rect.Object().SetPosition(centre);
+    EXPECT_EQ(RendererExtensions::CountCornersVisibleFrom(rect, camera), corners) << centre.x;
+    EXPECT_EQ(RendererExtensions::IsFullyVisibleFrom(rect, camera), corners == 4);
+    EXPECT_EQ(RendererExtensions::IsVisibleFrom(rect, camera), corners > 0);
+  }
+}
+
 TEST_F(HelpersTest, ALevelPastTheTableComesRoundAgain) {
   BaseLevelConfigs<BaseLevelConfig<BaseStageConfig>, BaseStageConfig> table;
   for (int level = 1; level <= 10; ++level) table.levels.emplace_back().level = level;

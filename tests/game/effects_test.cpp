@@ -1,3 +1,4 @@
+#include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "game/effects/hit_fx_manager.h"
 #include "game/effects/key_obj.h"
@@ -8,6 +9,18 @@
 
 namespace edgewise {
 namespace {
+
+/// Counts what its pool tells it.
+class PoolListener final : public Component {
+ public:
+  void OnSpawned() { ++spawned; }
+  void OnDeSpawned() { ++despawned; }
+
+  int spawned = 0, despawned = 0;
+
+  EDGEWISE_FIELDS(PoolListener, (Component))
+};
+EDGEWISE_COMPONENT(PoolListener, OnSpawned, OnDeSpawned)
 
 class Effects : public test::EngineTest {
  protected:
@@ -63,6 +76,33 @@ TEST_F(Effects, ARingComesRoundAndEndsWithItsScene) {
   Scene::Current().Load("Empty");
   EXPECT_EQ(Scene::Current().ObjectCount(), 0);
   EXPECT_THROW(PoolManager::GetPool("Ring"), std::out_of_range);
+}
+
+TEST_F(Effects, RingsTakeTheirCopiesBackAndTellACopyThatItIsLetGo) {
+  content.Write("templates/listened.json", R"({"PoolListener": {}})");
+  content.Write("scenes/Shelved.json", R"([{"name": "Manager", "PoolManager": {"pools": [
+      {"namePool": "Listened", "model": "@listened", "maxObject": 2, "parent": "Shelf"},
+      {"namePool": "Plain", "model": "@thing", "maxObject": 3, "parent": "Shelf"}]},
+      "children": [{"name": "Shelf"}]}, {"name": "Elsewhere"}])");
+  Scene::Current().Load("Shelved");
+  Step();
+  const Ref<SceneObject> shelf = Scene::FindObject("Manager/Shelf"),
+                         elsewhere = Scene::FindObject("Elsewhere");
+  for (const char* name : {"Listened", "Plain"}) {
+    for (const Ref<SceneObject>& copy : PoolManager::GetPool(name).sceneObjects) copy->SetParent(elsewhere);
+  }
+  PoolManager::ReturnAllPool();
+  EXPECT_EQ(shelf->ChildCount(), 5);
+
+  Pool& listened = PoolManager::GetPool("Listened");
+  SceneObject& copy = listened.GetObjectInstance();
+  const PoolListener& listener = *copy.Get<PoolListener>();
+  EXPECT_TRUE(copy.IsActiveSelf() && listener.spawned == 1 && listener.despawned == 0);
+  listened.OnInactive(copy);
+  EXPECT_TRUE(!copy.IsActiveSelf() && listener.despawned == 1);
+  SceneObject& plain = PoolManager::GetPool("Plain").GetObjectInstance();
+  PoolManager::GetPool("Plain").OnInactive(plain);
+  EXPECT_FALSE(plain.IsActiveSelf()) << "a copy without a listener is let go all the same";
 }
 
 TEST_F(Effects, AnEffectsOldTimerDoesNotEndItsNextUse) {
@@ -138,6 +178,17 @@ TEST_F(Effects, UtilityHelpersKeepTheirPromises) {
   EXPECT_EQ(ToEnum<FaceExpression>("tROLL"), FaceExpression::Troll);
   EXPECT_THROW(ToEnum<FaceExpression>("troll", false), std::invalid_argument);
   EXPECT_EQ((std::string{ToUpperFast('a'), ToLowerFast('Z'), ToUpperFast('\xe9')}), "Az\xe9");
+
+  // min + r % max + 1. The arithmetic shifts leave every draw of the generator at 0 or above, so the
+  // result runs from min + 1 to min + max.
+  EXPECT_EQ(GetARandomNumber(3, 3), 3);
+  EXPECT_THROW(GetARandomNumber(std::int64_t{3}, std::int64_t{0}), std::invalid_argument);
+  for (const auto& [min, max, expected] :
+       {std::tuple{0, 10, std::set{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {-5, 3, std::set{-4, -3, -2}}}) {
+    std::set<int> drawn;
+    for (int i = 0; i < 400; ++i) drawn.insert(GetARandomNumber(min, max));
+    EXPECT_EQ(drawn, expected) << min << " " << max;
+  }
 
   const std::vector ordered{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   std::vector shuffled = ordered;
