@@ -3,6 +3,7 @@
 #include "platform/network.h"
 #include "services/backend/account_manager.h"
 #include "services/backend/dictionary_utils.h"
+#include "services/backend/extension_records.h"
 #include "services/backend/log_config.h"
 #include "services/backend/log_manager.h"
 #include "services/backend/net_manager.h"
@@ -98,6 +99,33 @@ TEST_F(Backend, IntroducesTheDeviceOnEveryConnection) {
   ASSERT_TRUE(AwaitOnline());
   EXPECT_EQ(server->Connections().at(2)["query"]["code"], "42");
   EXPECT_EQ(server->Received("cs_init_session").at(2)["deviceId"], "reset-id");
+}
+
+TEST_F(Backend, NamesTheSystemLanguageInEnglish) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"bg_BG.UTF-8", "Bulgarian"},
+      {"ca_ES", "Catalan"},
+      {"sk_SK.UTF-8", "Slovak"},
+      {"zh_CN.UTF-8", "Chinese Simplified"},
+      {"zh_TW.UTF-8", "Chinese Traditional"},
+      {"zh_HK", "Chinese Traditional"},
+      {"nb_NO.UTF-8", "Norwegian"},
+      {"C", "English"},
+      {"xx_XX", "Unknown"},
+  };
+  const std::optional<std::string> language = getenv("LANG") ? std::optional(getenv("LANG")) : std::nullopt;
+  options.settingOverrides.push_back(
+      fmt::format(R"(ServiceSetting.probeUri="http://127.0.0.1:{}/status/200")", port));
+  for (const auto& [locale, name] : kCases) {
+    setenv("LANG", locale, 1);
+    Restart();
+    device->device = platform::OpenDesktopDevice();
+    BootInto("Empty");
+    ASSERT_TRUE(Await([&] { return server->Connections().size() == 1; }));
+    EXPECT_EQ(server->Connections()[0]["query"]["language"], std::string(name)) << locale;
+    StartServer();
+  }
+  language ? setenv("LANG", language->c_str(), 1) : unsetenv("LANG");
 }
 
 TEST_F(Backend, SendsEachLogWithItsExactKeys) {
@@ -337,6 +365,25 @@ TEST(FieldMapper, ConvertsValuesAndLeavesOutAbsentRecords) {
   EXPECT_EQ(DictionaryUtils::encode(offer),
             Payload::parse(R"({"isOn": true, "label": "7", "prices": [1, 2, 1],
                                                                "prizes": [{"name": null, "chance": 0.5}]})"));
+}
+
+template <class Record>
+Payload RoundTrip(const Payload& payload) {
+  Record record;
+  DictionaryUtils::Decode(record, payload);
+  return DictionaryUtils::encode(record);
+}
+
+TEST(FieldMapper, CarriesTheExtensionRecords) {
+  EXPECT_EQ(RoundTrip<ExtServerData>({{"blacklist", true}, {"reset", 1}, {"extra", 2}}),
+            Payload({{"blacklist", true}, {"whitelist", false}, {"reset", true}}));
+  EXPECT_EQ(RoundTrip<ExtServerData>({{"whitelist", true}}),
+            Payload({{"blacklist", false}, {"whitelist", true}, {"reset", false}}));
+  EXPECT_THROW(RoundTrip<ExtServerData>({{"reset", Payload::array()}}), PayloadError);
+  const Payload anything = {{"id", 7}};
+  EXPECT_EQ(RoundTrip<ExtClientData>(anything), Payload::object());
+  EXPECT_EQ(RoundTrip<ExtConfigData>(anything), Payload::object());
+  EXPECT_EQ(RoundTrip<ExtEvents>(anything), Payload::object());
 }
 
 }  // namespace
