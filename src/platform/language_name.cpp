@@ -203,7 +203,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"posix", "English"},
 };
 
-/// Where Chinese is written in its traditional characters.
+/// The scripts and countries of Chinese in traditional and in simplified characters, as a locale gives them.
 constexpr std::string_view kTraditionalChinese[] = {"hant", "tw", "hk", "mo"};
 constexpr std::string_view kSimplifiedChinese[] = {"hans", "cn", "sg", "my"};
 
