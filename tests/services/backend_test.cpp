@@ -113,7 +113,11 @@ TEST_F(Backend, NamesTheSystemLanguageInEnglish) {
       {"C", "English"},
       {"xx_XX", "Unknown"},
   };
-  const std::optional<std::string> language = getenv("LANG") ? std::optional(getenv("LANG")) : std::nullopt;
+  /// Gives the process its own LANG back, however the test ends.
+  struct KeptLanguage {
+    std::optional<std::string> value = getenv("LANG") ? std::optional(getenv("LANG")) : std::nullopt;
+    ~KeptLanguage() { value ? setenv("LANG", value->c_str(), 1) : unsetenv("LANG"); }
+  } const keptLanguage;
   options.settingOverrides.push_back(
       fmt::format(R"(ServiceSetting.probeUri="http://127.0.0.1:{}/status/200")", port));
   for (const auto& [locale, name] : kCases) {
@@ -125,7 +129,6 @@ TEST_F(Backend, NamesTheSystemLanguageInEnglish) {
     EXPECT_EQ(server->Connections()[0]["query"]["language"], std::string(name)) << locale;
     StartServer();
   }
-  language ? setenv("LANG", language->c_str(), 1) : unsetenv("LANG");
 }
 
 TEST_F(Backend, SendsEachLogWithItsExactKeys) {
