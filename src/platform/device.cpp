@@ -15,22 +15,10 @@ namespace edgewise::platform {
 namespace {
 
 constexpr std::size_t kUniqueIdDigits = 32;
-constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
-    {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},  {"he", "Hebrew"},
-    {"hi", "Hindi"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"},    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"},
-    {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},    {"C", "English"},
-};
-
 std::string SystemLanguage() {
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
-  const std::string_view wanted = locale && locale->language ? locale->language : "C";
-  for (const auto& [code, name] : kLanguages) {
-    if (code == wanted) return std::string(name);
-  }
-  return "Unknown";
+  if (!locale || !locale->language) return LanguageName("C");
+  return LanguageName(locale->language, locale->country ? locale->country : "");
 }
 
 DeviceFacts ReadFacts() {

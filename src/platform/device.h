@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pending_answers.h"
@@ -66,6 +67,11 @@ class FixedDevice final : public Device {
   PendingAnswers answers_;
 };
 
+/// Reads the facts of this machine; the language is the system's first preferred one.
 std::unique_ptr<Device> OpenDesktopDevice();
+
+/// The English name of a language from its ISO 639 code ("C" for the system's default) and, for Chinese,
+/// the country or script that tells simplified from traditional characters; "Unknown" when it has none.
+std::string LanguageName(std::string_view language, std::string_view country = "");
 
 }  // namespace edgewise::platform

@@ -13,6 +13,8 @@ namespace edgewise::platform {
 
 /// Plain files in the data folder. A name is a relative path, whose folders are made as needed. Every
 /// operation throws StorageError when the system refuses it or the name would lead out of the folder.
+/// Reading or writing also throws, at once, when the name holds something other than a regular file,
+/// such as a named pipe.
 class Files {
  public:
   virtual ~Files() = default;

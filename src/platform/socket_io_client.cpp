@@ -84,6 +84,7 @@ bool SocketIoClient::Emit(const std::string& event, const Json& argument) {
   const std::string body =
       Json::array({event, argument}).dump(-1, ' ', false, Json::error_handler_t::replace);
   socket_->Send(std::string{kMessage, kEvent} + body);
+  ++emitted_;
   return IsOpen();
 }
 
@@ -103,6 +104,7 @@ void SocketIoClient::Attempt() {
   Url url = *url_;
   for (const auto& [key, value] : options_.query) url.AddQuery(key, value);
   socket_ = transport_.OpenWebSocket(url);
+  emitted_ = read_ = emittedBeforePong_ = 0;
   Enter(State::Handshaking, options_.connectTimeout);
 }
 
@@ -111,7 +113,10 @@ void SocketIoClient::PollSocket() {
     HandleEnginePacket(*packet);
     if (!socket_) return;
   }
-  if (const std::optional<std::string> failure = socket_->Failure()) return Lose(*failure);
+  if (const std::optional<std::string> failure = socket_->Failure()) {
+    TellOfFailure();
+    return Lose(*failure);
+  }
   if (clock_.Seconds() >= deadline_) Lose("The server is silent");
 }
 
@@ -119,15 +124,22 @@ void SocketIoClient::HandleEnginePacket(std::string_view packet) {
   const char type = TakeType(packet);
   if (state_ == State::Handshaking) return HandleHandshake(type == kOpen ? packet : "");
   switch (type) {
-    case kPing:
-      socket_->Send(std::string{kPong}.append(packet));
-      if (state_ == State::Open) Enter(State::Open, heartbeatTimeout_);
-      return;
+    case kPing: return AnswerPing(packet);
     case kMessage: return HandleSocketPacket(packet);
     case kClose: return Lose("The server closed the connection");
     case kNoop: return;
     default: return Skip("a packet of an unknown type");
   }
+}
+
+void SocketIoClient::AnswerPing(std::string_view body) {
+  const std::uint64_t read = emittedBeforePong_;
+  socket_->Send(std::string{kPong}.append(body));
+  emittedBeforePong_ = emitted_;
+  if (state_ == State::Open) Enter(State::Open, heartbeatTimeout_);
+  if (read <= read_ || state_ != State::Open) return;
+  read_ = read;
+  if (const DeliveryHandler handler = deliveryHandler_) handler(read);
 }
 
 void SocketIoClient::HandleHandshake(std::string_view body) {
@@ -144,7 +156,7 @@ void SocketIoClient::HandleSocketPacket(std::string_view packet) {
   const char type = TakeType(packet);
   if (packet.starts_with('/')) return Skip("a packet for another namespace");
   if (type == kConnect && state_ == State::Joining) return HandleJoined(packet);
-  if (type == kConnectError) return Lose("The server refused the connection");
+  if (type == kConnectError) return Refuse();
   if (type == kEvent && state_ == State::Open) return HandleEvent(packet);
   if (type != kDisconnect || state_ != State::Open) return Skip("an unexpected packet");
   Enter(State::Closed);
@@ -181,6 +193,20 @@ void SocketIoClient::Lose(const std::string& reason) {
   if (state_ != State::Waiting || attempts_ == 0) return;  // The handler closed or reopened the client.
   if (givesUp) Enter(State::Closed);
   Raise(givesUp ? ConnectionEvent::ReconnectFailed : ConnectionEvent::Reconnecting);
+}
+
+void SocketIoClient::Refuse() {
+  Enter(State::Closed);
+  Raise(ConnectionEvent::Error, "The server refused the connection");
+}
+
+// Every retry would meet the same certificate, so once is enough; saying nothing would leave a
+// misconfigured server looking like a network that is down.
+void SocketIoClient::TellOfFailure() {
+  if (!socket_->IsUntrusted() || std::exchange(hasToldOfCertificate_, true)) return;
+  log::Always(log::Level::Error,
+              fmt::format("The backend {} cannot be trusted: {}. The game goes on without it.",
+                          url_->authority, *socket_->Failure()));
 }
 
 double SocketIoClient::NextDelay() {

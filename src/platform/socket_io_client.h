@@ -28,7 +28,8 @@ struct SocketIoOptions {
 
 /// A lost connection raises Disconnect, a failed attempt Error. Either is followed at once by
 /// Reconnecting (or ReconnectFailed), after the delay by ReconnectAttempt, and on success by Connect and
-/// Reconnect. Only when the server dismisses the client on purpose does it stay away.
+/// Reconnect. Only when the server dismisses the client on purpose (Disconnect) or refuses it (Error) does
+/// it stay away, for as long as it is not opened again.
 enum class ConnectionEvent {
   Connect,
   Disconnect,
@@ -48,6 +49,9 @@ class SocketIoClient {
   using ConnectionHandler = std::function<void(const std::string& reason)>;
   /// Gets the event's first argument, or null.
   using EventHandler = std::function<void(const nlohmann::json& argument)>;
+  /// Gets how many of the events emitted on the present connection the server has read, counted from its
+  /// start.
+  using DeliveryHandler = std::function<void(std::uint64_t read)>;
 
   /// The address's path is the server's endpoint path, not a namespace.
   SocketIoClient(Transport& transport, const Clock& clock, std::string_view address, SocketIoOptions options);
@@ -56,11 +60,16 @@ class SocketIoClient {
   /// Each event has one handler; a second replaces the first.
   void On(ConnectionEvent event, ConnectionHandler handler);
   void On(const std::string& event, EventHandler handler);
+  /// The server shows what it has read by pinging again, which it does only once it has read the answer
+  /// to its last ping; it reads in order. So this is called once a heartbeat at most, and whatever is
+  /// emitted waits a heartbeat or two for its turn.
+  void OnDelivered(DeliveryHandler handler) { deliveryHandler_ = std::move(handler); }
   /// For the handshakes still to come.
   void SetQuery(const std::string& key, const std::string& value) { options_.query[key] = value; }
 
   void Open();
-  /// Says goodbye without waiting. No handler runs afterwards, until the next Open.
+  /// Says goodbye to Socket.IO and to the WebSocket without waiting. No handler runs afterwards, until the
+  /// next Open.
   void Close();
   bool IsOpen() const { return state_ == State::Open && !socket_->Failure(); }
   /// The server's name for the present connection.
@@ -68,6 +77,8 @@ class SocketIoClient {
 
   /// True when the event was handed to an open socket. Nothing is kept for later.
   bool Emit(const std::string& event, const nlohmann::json& argument);
+  /// How many events were handed to the present connection.
+  std::uint64_t Emitted() const { return emitted_; }
 
   void Poll();
 
@@ -77,11 +88,14 @@ class SocketIoClient {
   void Attempt();
   void PollSocket();
   void HandleEnginePacket(std::string_view packet);
+  void AnswerPing(std::string_view body);
   void HandleHandshake(std::string_view body);
   void HandleSocketPacket(std::string_view packet);
   void HandleJoined(std::string_view body);
   void HandleEvent(std::string_view body);
   void Lose(const std::string& reason);
+  void Refuse();
+  void TellOfFailure();
   double NextDelay();
   void Enter(State state, double timeout = 0);
   void Raise(ConnectionEvent event, const std::string& reason = "");
@@ -93,6 +107,7 @@ class SocketIoClient {
   std::minstd_rand random_;
   std::map<ConnectionEvent, ConnectionHandler> connectionHandlers_;
   std::map<std::string, EventHandler> eventHandlers_;
+  DeliveryHandler deliveryHandler_;
 
   State state_ = State::Closed;
   double deadline_ = 0;  ///< When the present state has lasted too long.
@@ -100,6 +115,10 @@ class SocketIoClient {
   std::string id_;
   double heartbeatTimeout_ = 0;
   int attempts_ = 0;
+  bool hasToldOfCertificate_ = false;
+  std::uint64_t emitted_ = 0;
+  std::uint64_t read_ = 0;
+  std::uint64_t emittedBeforePong_ = 0;
 };
 
 }  // namespace edgewise::platform

@@ -93,6 +93,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Socket().close(ignored);
   }
   const std::optional<std::string>& Ending() const { return ending_; }
+  bool IsUntrusted() const { return isUntrusted_; }
 
  protected:
   /// A completion handler that ends the connection on an error, and otherwise goes on with `next`.
@@ -110,7 +111,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Secure(PlainStream&, const std::function<void()>& next) { next(); }
   void Secure(SecureStream& stream, std::function<void()> next) {
     if (!ExpectHost(stream.native_handle(), url_.host)) return End("The host name cannot be checked");
-    stream.async_handshake(asio::ssl::stream_base::client, Then(std::move(next)));
+    stream.async_handshake(asio::ssl::stream_base::client,
+                           [done = Then(std::move(next)), &stream](Error error) {
+                             if (error) done.self->CheckCertificate(stream.native_handle());
+                             done(error);
+                           });
+  }
+
+  /// After a failed handshake: says whether it was the certificate that failed.
+  void CheckCertificate(SSL* ssl) {
+    const long verdict = SSL_get_verify_result(ssl);
+    if (verdict == X509_V_OK) return;
+    isUntrusted_ = true;
+    End(std::string("its certificate failed: ") + X509_verify_cert_error_string(verdict));
   }
 
   virtual Tcp::socket& Socket() = 0;
@@ -120,6 +133,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
  private:
   std::optional<std::string> ending_;
+  bool isUntrusted_ = false;
 };
 
 template <class Stream>
@@ -191,12 +205,19 @@ class MessageConnection : public Connection {
     Pump();
   }
 
-  bool IsWriting() const { return writing_.has_value(); }
+  /// Sends what waits, then a close frame; without waiting for the peer's.
+  void Close() {
+    isClosing_ = true;
+    Pump();
+  }
+  /// Whether something is still to go out before the connection can end.
+  bool IsFlushing() const { return !Ending() && (writing_ || (isClosing_ && !hasSentClose_)); }
 
  protected:
   virtual bool IsClosing() const = 0;
   virtual void StartRead(Continuation done) = 0;
   virtual void StartWrite(const std::string& text, Continuation done) = 0;
+  virtual void StartClose(Continuation done) = 0;
   /// The message that was just read, unless it is binary.
   virtual std::optional<std::string> TakeText() = 0;
 
@@ -215,6 +236,9 @@ class MessageConnection : public Connection {
       StartRead(Then([this] { OnRead(); }));
     }
     if (!writing_ && (writing_ = outbox_.Pop())) StartWrite(*writing_, Then([this] { OnWritten(); }));
+    if (!writing_ && isClosing_ && !std::exchange(hasSentClose_, true)) {
+      StartClose(Then([this] { End("Closed"); }));
+    }
   }
 
   void OnRead() {
@@ -233,6 +257,8 @@ class MessageConnection : public Connection {
   std::optional<std::string> writing_;
   bool isOpen_ = false;
   bool isReading_ = false;
+  bool isClosing_ = false;
+  bool hasSentClose_ = false;
 };
 
 template <class Stream>
@@ -259,6 +285,9 @@ class WebSocketConnection final : public MessageConnection {
   void StartWrite(const std::string& text, Continuation done) override {
     stream_.async_write(asio::buffer(text), std::move(done));
   }
+  void StartClose(Continuation done) override {
+    stream_.async_close(beast::websocket::close_code::normal, std::move(done));
+  }
 
   std::optional<std::string> TakeText() override {
     std::string bytes = beast::buffers_to_string(buffer_.data());
@@ -276,7 +305,8 @@ class TcpWebSocket final : public WebSocket {
       : io_(io), connection_(std::move(connection)) {}
 
   ~TcpWebSocket() override {
-    for (int step = 0; step < kStepsToFlush && connection_->IsWriting(); ++step) {
+    connection_->Close();
+    for (int step = 0; step < kStepsToFlush && connection_->IsFlushing(); ++step) {
       if (io_.poll_one() == 0) break;
     }
     connection_->End("Closed");
@@ -285,6 +315,7 @@ class TcpWebSocket final : public WebSocket {
   std::optional<std::string> Receive() override { return connection_->Receive(); }
   void Send(std::string text) override { connection_->Send(std::move(text)); }
   std::optional<std::string> Failure() const override { return connection_->Ending(); }
+  bool IsUntrusted() const override { return connection_->IsUntrusted(); }
 
  private:
   asio::io_context& io_;

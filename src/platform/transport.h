@@ -8,7 +8,8 @@
 
 namespace edgewise::platform {
 
-/// A WebSocket that is connecting, open or broken. Destroying it sends what can be sent without waiting.
+/// A WebSocket that is connecting, open or broken. Destroying it sends what can be sent without waiting,
+/// and then a close frame.
 class WebSocket {
  public:
   virtual ~WebSocket() = default;
@@ -18,6 +19,8 @@ class WebSocket {
   virtual void Send(std::string text) = 0;
   /// Why the connection ended; empty while it lasts.
   virtual std::optional<std::string> Failure() const = 0;
+  /// Whether it ended because the peer's certificate was not trusted, or was not for its host name.
+  virtual bool IsUntrusted() const { return false; }
 };
 
 /// A GET request, of which only the status matters. Destroying it gives it up.

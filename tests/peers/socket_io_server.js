@@ -17,13 +17,23 @@ const web = tlsFolder
   : require("http").createServer(answerPage);
 const io = new Server(web, { path: "/publish/", transports: ["websocket"], pingInterval, pingTimeout });
 const replies = new Map();
+// Events at whose first arrival the transport is cut, as a network would, with no goodbye of either protocol.
+const cuts = new Set();
+let refusal = "";
+
+io.use((socket, next) => {
+  report({ type: "attempt" });
+  next(refusal ? new Error(refusal) : undefined);
+});
 
 io.on("connection", (socket) => {
   report({ type: "connect", id: socket.id, query: socket.handshake.query });
+  socket.conn.transport.socket.on("close", (code) => report({ type: "close", code }));
   socket.conn.on("heartbeat", () => report({ type: "heartbeat" }));
   socket.on("disconnect", (reason) => report({ type: "disconnect", reason }));
   socket.onAny((event, data) => {
-    report({ type: "event", event, data });
+    report({ type: "event", event, data, id: socket.id });
+    if (cuts.delete(event)) socket.conn.request.socket.destroy();
     for (const reply of replies.get(event) ?? []) socket.emit(reply.event, reply.data);
   });
 });
@@ -33,5 +43,7 @@ obey({
   reply: (reply) => replies.set(reply.to, [...(replies.get(reply.to) ?? []), reply]),
   drop: () => io.sockets.sockets.forEach((socket) => socket.conn.close()),
   dismiss: () => io.disconnectSockets(),
+  cut: ({ at }) => cuts.add(at),
+  refuse: ({ message }) => (refusal = message),
 });
 listen(web, port);

@@ -20,6 +20,7 @@ class NetworkTest : public testing::Test {
   void Open(const std::string& address, SocketIoOptions options = {}) {
     client = platform.network->MakeSocketIo(address, std::move(options));
     events.clear();
+    lastReason.clear();
     for (const auto event :
          {Connect, Disconnect, Error, Reconnecting, ReconnectAttempt, Reconnect, ReconnectFailed}) {
       client->On(event, [this, event](const std::string& reason) {
@@ -87,8 +88,33 @@ TEST_F(NetworkTest, WhatWasEmittedStillGoesOutAtQuit) {
   std::vector<Json> sent;
   for (int i = 0; i < 500; ++i) client->Emit("count", sent.emplace_back(i));
   client.reset();
-  ASSERT_TRUE(test::WaitUntil([&] { return !server.Reports("disconnect").empty(); }));
+  ASSERT_TRUE(test::WaitUntil([&] { return !server.CloseCodes().empty(); }));
   EXPECT_EQ(server.Received("count"), sent);
+  EXPECT_EQ(server.Reports("disconnect").at(0)["reason"], "client namespace disconnect");
+  EXPECT_THAT(server.CloseCodes(), ElementsAre(1000));
+}
+
+TEST_F(NetworkTest, TellsWhatTheServerHasRead) {
+  test::SocketIoServer server({.pingInterval = 20});
+  Open(server.Address());
+  std::vector<std::uint64_t> reads;
+  client->OnDelivered([&](std::uint64_t read) { reads.push_back(read); });
+  ASSERT_TRUE(AwaitEvents(1));
+  for (int i = 0; i < 3; ++i) client->Emit("count", i);
+  EXPECT_EQ(client->Emitted(), 3);
+  ASSERT_TRUE(PollUntil([&] { return !reads.empty(); }));
+  EXPECT_THAT(reads, ElementsAre(3));
+  EXPECT_EQ(server.Received("count").size(), 3);
+
+  // What a lost connection was carrying is not counted on the next one.
+  server.DropClients();
+  ASSERT_TRUE(AwaitEvents(3));
+  clock.Advance(5);
+  ASSERT_TRUE(AwaitEvents(6));
+  EXPECT_EQ(client->Emitted(), 0);
+  client->Emit("count", 3);
+  ASSERT_TRUE(PollUntil([&] { return reads.size() == 2; }));
+  EXPECT_THAT(reads, ElementsAre(3, 1));
 }
 
 TEST_F(NetworkTest, ComesBackAfterARestartButNotAfterADismissal) {
@@ -111,6 +137,25 @@ TEST_F(NetworkTest, ComesBackAfterARestartButNotAfterADismissal) {
   EXPECT_THAT(events, ElementsAre(Connect, Disconnect, Reconnecting, ReconnectAttempt, Connect, Reconnect,
                                   Disconnect));
   EXPECT_EQ(server->Connections()[0]["query"]["session"], "first");
+}
+
+TEST_F(NetworkTest, StaysAwayOnceTheServerRefusesIt) {
+  test::SocketIoServer server;
+  server.Refuse("Not welcome");
+  Open(server.Address());
+  ASSERT_TRUE(AwaitEvents(1));
+  for (int second = 0; second < 60; ++second) {
+    clock.Advance(1);
+    platform.Poll();
+  }
+  EXPECT_THAT(events, ElementsAre(Error));
+  EXPECT_EQ(lastReason, "The server refused the connection");
+  EXPECT_EQ(server.Reports("attempt").size(), 1);
+
+  server.Refuse("");
+  client->Open();
+  EXPECT_TRUE(AwaitEvents(2));
+  EXPECT_EQ(events.back(), Connect);
 }
 
 TEST_F(NetworkTest, BacksOffToFiveSecondsAndGivesUpWhenTold) {
@@ -145,7 +190,7 @@ TEST_F(NetworkTest, AHandlerMayCloseAndDropItsClient) {
 }
 
 TEST_F(NetworkTest, OutlastsBadPeers) {
-  enum Outcome { kNeverJoins, kIsLost, kGoesOn };
+  enum Outcome { kNeverJoins, kIsRefused, kIsLost, kGoesOn };
   const struct {
     const char* name;
     Outcome outcome;
@@ -158,7 +203,7 @@ TEST_F(NetworkTest, OutlastsBadPeers) {
       {"silentAfterOpen", kNeverJoins, true},
       {"wrongHandshake", kNeverJoins},
       {"wrongWelcome", kNeverJoins},
-      {"refusal", kNeverJoins},
+      {"refusal", kIsRefused},
       {"silentAfterJoin", kIsLost, true},
       {"garbageFrames", kIsLost},
       {"invalidUtf8", kIsLost},
@@ -185,6 +230,9 @@ TEST_F(NetworkTest, OutlastsBadPeers) {
     } else if (peer.outcome == kIsLost) {
       EXPECT_TRUE(AwaitEvents(1) && AwaitEvents(3, secondsPerPoll));
       EXPECT_THAT(events, ElementsAre(Connect, Disconnect, Reconnecting));
+    } else if (peer.outcome == kIsRefused) {
+      EXPECT_TRUE(AwaitEvents(1));
+      EXPECT_THAT(events, ElementsAre(Error));
     } else {
       EXPECT_TRUE(AwaitEvents(2, secondsPerPoll));
       EXPECT_THAT(events, ElementsAre(Error, Reconnecting));
@@ -207,13 +255,24 @@ TEST_F(NetworkTest, ChecksTheCertificateAndTheHostName) {
   } kCases[] = {{false, "localhost", false}, {true, "127.0.0.1", false}, {true, "localhost", true}};
 
   for (const auto& [isTrusted, host, connects] : kCases) {
+    SCOPED_TRACE(host);
     client.reset();
     if (isTrusted) setenv("SSL_CERT_FILE", (tlsFolder + "/cert.pem").c_str(), 1);
     platform.network = std::make_unique<Network>(MakeTcpTransport(), clock);
+    const test::CapturedLog log;
     Open(fmt::format("wss://{}:{}/publish/", host, server.Port()));
-    ASSERT_TRUE(AwaitEvents(1));
-    EXPECT_EQ(events[0], connects ? Connect : Error) << host;
-    EXPECT_THAT(connects ? "certificate" : lastReason, HasSubstr("certificate"));
+    // Three attempts, which meet the same certificate.
+    ASSERT_TRUE(AwaitEvents(connects ? 1 : 7, 0.25));
+    EXPECT_EQ(events[0], connects ? Connect : Error);
+    if (connects) {
+      EXPECT_EQ(lastReason, "");
+      EXPECT_EQ(log.Text(), "");
+    } else {
+      EXPECT_THAT(lastReason, HasSubstr("certificate"));
+      EXPECT_THAT(log.Text(),
+                  HasSubstr(fmt::format("The backend {}:{} cannot be trusted", host, server.Port())));
+      EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
+    }
     EXPECT_EQ(Probe(fmt::format("https://{}:{}/status/200", host, server.Port())).empty(), connects);
   }
   unsetenv("SSL_CERT_FILE");

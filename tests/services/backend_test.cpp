@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include "platform/network.h"
 #include "services/backend/account_manager.h"
 #include "services/backend/dictionary_utils.h"
+#include "services/backend/extension_records.h"
 #include "services/backend/log_config.h"
 #include "services/backend/log_manager.h"
 #include "services/backend/net_manager.h"
@@ -37,7 +40,8 @@ class Backend : public ServicesTest {
   }
 
   void StartServer() {
-    server.emplace(SocketIoServerOptions{.port = port, .pingInterval = 300'000});
+    // Frequent heartbeats, since they show the client what the server has read.
+    server.emplace(SocketIoServerOptions{.port = port, .pingInterval = 100});
     port = server->Port();
   }
   void GrantSessions() { server->ReplyTo("cs_init_session", "sc_init_session", {{"code", 42}}); }
@@ -95,6 +99,36 @@ TEST_F(Backend, IntroducesTheDeviceOnEveryConnection) {
   ASSERT_TRUE(AwaitOnline());
   EXPECT_EQ(server->Connections().at(2)["query"]["code"], "42");
   EXPECT_EQ(server->Received("cs_init_session").at(2)["deviceId"], "reset-id");
+}
+
+TEST_F(Backend, NamesTheSystemLanguageInEnglish) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"bg_BG.UTF-8", "Bulgarian"},
+      {"ca_ES", "Catalan"},
+      {"sk_SK.UTF-8", "Slovak"},
+      {"zh_CN.UTF-8", "Chinese Simplified"},
+      {"zh_TW.UTF-8", "Chinese Traditional"},
+      {"zh_HK", "Chinese Traditional"},
+      {"nb_NO.UTF-8", "Norwegian"},
+      {"C", "English"},
+      {"xx_XX", "Unknown"},
+  };
+  /// Gives the process its own LANG back, however the test ends.
+  struct KeptLanguage {
+    std::optional<std::string> value = getenv("LANG") ? std::optional(getenv("LANG")) : std::nullopt;
+    ~KeptLanguage() { value ? setenv("LANG", value->c_str(), 1) : unsetenv("LANG"); }
+  } const keptLanguage;
+  options.settingOverrides.push_back(
+      fmt::format(R"(ServiceSetting.probeUri="http://127.0.0.1:{}/status/200")", port));
+  for (const auto& [locale, name] : kCases) {
+    setenv("LANG", locale, 1);
+    Restart();
+    device->device = platform::OpenDesktopDevice();
+    BootInto("Empty");
+    ASSERT_TRUE(Await([&] { return server->Connections().size() == 1; }));
+    EXPECT_EQ(server->Connections()[0]["query"]["language"], std::string(name)) << locale;
+    StartServer();
+  }
 }
 
 TEST_F(Backend, SendsEachLogWithItsExactKeys) {
@@ -190,6 +224,7 @@ TEST_F(Backend, ImportantMessagesOutliveTheGameAndTheServerAndArriveOnceInOrder)
   EXPECT_EQ(Queue().Size(), 3);
   server->Emit("sc_init_session", {{"code", 42}});
   ASSERT_TRUE(AwaitEvents("cs_resource_log", 3));
+  ASSERT_TRUE(Await([] { return Queue().Size() == 0; }));
 
   GoOnline();
   LogCoins(4);
@@ -199,6 +234,32 @@ TEST_F(Backend, ImportantMessagesOutliveTheGameAndTheServerAndArriveOnceInOrder)
   EXPECT_THAT(amounts, ElementsAre(1, 2, 3, 4));
   EXPECT_EQ(server->Received("cs_resource_log")[0]["clientTime"], firstStamp);
   EXPECT_TRUE(server->Received("cs_level_log").empty());
+}
+
+TEST_F(Backend, ImportantMessagesThatALostLinkWasCarryingAreSentAgain) {
+  constexpr int kQueued = 482;
+  for (int amount = 0; amount < kQueued; ++amount) LogCoins(amount);
+  GrantSessions();
+  server->CutAt("cs_resource_log");
+  Launch();
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", 1));
+  ASSERT_TRUE(Await([&] { return server->Reports("disconnect").size() == 1; }));
+  EXPECT_EQ(server->Reports("disconnect")[0]["reason"], "transport close");
+  const std::size_t receivedBeforeTheCut = server->Received("cs_resource_log").size();
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), kQueued);
+
+  SkipReconnectionDelay();
+  ASSERT_TRUE(AwaitEvents("cs_resource_log", receivedBeforeTheCut + kQueued));
+  const std::string healthy = server->Connections().at(1)["id"];
+  int expected = 0;
+  for (const Json& report : server->Events()) {
+    if (report["id"] == healthy && report["event"] == "cs_resource_log") {
+      ASSERT_EQ(report["data"]["amount"], expected++);
+    }
+  }
+  EXPECT_EQ(expected, kQueued);
+  EXPECT_TRUE(Await([] { return Queue().Size() == 0; }));
+  EXPECT_TRUE(JsonLines(MessageQueue::kFileName).empty());
 }
 
 TEST_F(Backend, AFullQueueArrivesWhole) {
@@ -228,46 +289,7 @@ TEST_F(Backend, ProbesTheConfiguredPageEveryFiveMinutes) {
   EXPECT_FALSE(*answer);
 }
 
-/// A server that grants the session, takes two logs and then loses the connection.
-class FailingSocket final : public platform::WebSocket {
- public:
-  void Send(std::string text) override {
-    if (text == "40") inbox_.push_back(R"(40{"sid":"a"})");
-    if (text.starts_with(R"(42["cs_init_session")")) inbox_.push_back(R"(42["sc_init_session",{}])");
-    if (text.starts_with(R"(42["cs_resource_log")")) ++logs_;
-  }
-  std::optional<std::string> Receive() override {
-    return next_ < inbox_.size() ? std::optional(inbox_[next_++]) : std::nullopt;
-  }
-  std::optional<std::string> Failure() const override {
-    return logs_ > 2 ? std::optional<std::string>("Reset") : std::nullopt;
-  }
-
- private:
-  std::vector<std::string> inbox_{R"(0{"pingInterval":25000,"pingTimeout":20000})"};
-  std::size_t next_ = 0;
-  int logs_ = 0;
-};
-
-struct FailingTransport final : platform::Transport {
-  std::unique_ptr<platform::WebSocket> OpenWebSocket(const platform::Url&) override {
-    return std::make_unique<FailingSocket>();
-  }
-  std::unique_ptr<platform::HttpRequest> Get(const platform::Url&) override { return nullptr; }
-  void Poll() override {}
-};
-
 using ImportantMessages = ServicesTest;
-
-TEST_F(ImportantMessages, StayQueuedWhenTheConnectionDropsWhileTheyAreSent) {
-  device->network = std::make_unique<platform::Network>(std::make_unique<FailingTransport>(), *device->clock);
-  for (int amount = 1; amount <= 5; ++amount) LogCoins(amount);
-  NetManager::Instance().Start("ws://127.0.0.1/publish/");
-  Step(5);
-  Launch();
-  ASSERT_EQ(Queue().Size(), 3);
-  EXPECT_EQ(OldestAmount(), 3);
-}
 
 TEST_F(ImportantMessages, AFullQueueDropsItsOldestAndItsFileStaysBounded) {
   log::SetEnabled(false);
@@ -296,6 +318,18 @@ TEST_F(ImportantMessages, ADamagedFileIsSetAsideAndItsWholeMessagesKept) {
     EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 2);
     EXPECT_EQ(OldestAmount(), 1);
   }
+  EXPECT_EQ(TimesLogged("The queue of messages for the backend is damaged. Some of its lines"), asideNumber);
+}
+
+TEST_F(ImportantMessages, SomethingOtherThanAFileInTheirPlaceIsSetAsideAtTheStart) {
+  ASSERT_EQ(mkfifo((data.Path() / MessageQueue::kFileName).c_str(), 0600), 0);
+  options.settingOverrides.push_back("GlobalSetting.showLog=false");
+  Launch();
+  EXPECT_FALSE(log::IsEnabled());
+  EXPECT_EQ(TimesLogged("it is not a regular file. It is kept as"), 1);
+  EXPECT_TRUE(std::filesystem::is_fifo(data.Path() / "damaged/ImportantMessage.1"));
+  LogCoins(1);
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 1);
 }
 
 TEST_F(ImportantMessages, ThoseOnlyInMemoryAreKeptUntilTheFileCanBeWritten) {
@@ -334,6 +368,25 @@ TEST(FieldMapper, ConvertsValuesAndLeavesOutAbsentRecords) {
   EXPECT_EQ(DictionaryUtils::encode(offer),
             Payload::parse(R"({"isOn": true, "label": "7", "prices": [1, 2, 1],
                                                                "prizes": [{"name": null, "chance": 0.5}]})"));
+}
+
+template <class Record>
+Payload RoundTrip(const Payload& payload) {
+  Record record;
+  DictionaryUtils::Decode(record, payload);
+  return DictionaryUtils::encode(record);
+}
+
+TEST(FieldMapper, CarriesTheExtensionRecords) {
+  EXPECT_EQ(RoundTrip<ExtServerData>({{"blacklist", true}, {"reset", 1}, {"extra", 2}}),
+            Payload({{"blacklist", true}, {"whitelist", false}, {"reset", true}}));
+  EXPECT_EQ(RoundTrip<ExtServerData>({{"whitelist", true}}),
+            Payload({{"blacklist", false}, {"whitelist", true}, {"reset", false}}));
+  EXPECT_THROW(RoundTrip<ExtServerData>({{"reset", Payload::array()}}), PayloadError);
+  const Payload anything = {{"id", 7}};
+  EXPECT_EQ(RoundTrip<ExtClientData>(anything), Payload::object());
+  EXPECT_EQ(RoundTrip<ExtConfigData>(anything), Payload::object());
+  EXPECT_EQ(RoundTrip<ExtEvents>(anything), Payload::object());
 }
 
 }  // namespace

@@ -37,10 +37,21 @@ class SocketIoServer : public Peer {
   void DropClients() { Command({{"do", "drop"}}); }
   /// Tells every client to go and stay away.
   void DismissClients() { Command({{"do", "dismiss"}}); }
+  /// Cuts the transport when this event next arrives, without a goodbye; whatever the same read brought
+  /// along may still be taken.
+  void CutAt(const std::string& event) { Command({{"do", "cut"}, {"at", event}}); }
+  /// Turns every connection away with this message from now on; an empty one lets them in again.
+  void Refuse(const std::string& message) { Command({{"do", "refuse"}, {"message", message}}); }
 
   /// {"id", "query"} of each connection so far.
   std::vector<Json> Connections() { return Reports("connect"); }
-  /// {"event", "data"} of each event received so far.
+  /// The WebSocket close code of each connection that has ended: 1006 when it ended without a close frame.
+  std::vector<int> CloseCodes() {
+    std::vector<int> codes;
+    for (const Json& report : Reports("close")) codes.push_back(report["code"]);
+    return codes;
+  }
+  /// {"event", "data", "id"} of each event received so far; "id" is the connection's.
   std::vector<Json> Events() { return Reports("event"); }
   /// The data of each event of this name received so far.
   std::vector<Json> Received(const std::string& event) {

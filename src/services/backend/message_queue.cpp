@@ -35,8 +35,13 @@ bool IsLogMessage(const CSMessage& message) {
 
 void MessageQueue::ReadFile() {
   if (std::exchange(hasReadFile_, true)) return;
-  const std::optional<std::string> bytes = FileToByteArray(kFileName);
-  if (!bytes || !TakeUp(*bytes)) return SetFileAside();
+  std::optional<std::string> bytes;
+  try {
+    bytes = files_.Read(kFileName).value_or("");
+  } catch (const platform::StorageError& error) {
+    return SetFileAside(error.what());
+  }
+  if (!TakeUp(*bytes)) return SetFileAside("Some of its lines are damaged.");
   // A line appended to one that has lost its end would spoil both.
   isFileBehind_ = !bytes->empty() && !bytes->ends_with('\n');
 }
@@ -55,9 +60,15 @@ bool MessageQueue::TakeUp(std::string_view bytes) {
   return isWhole;
 }
 
-void MessageQueue::SetFileAside() {
+void MessageQueue::SetFileAside(std::string_view why) {
   log::Error("Error read file");
-  TryStorage([this] { files_.SetAside(kFileName); });
+  std::string aside;
+  TryStorage([&] { aside = files_.SetAside(kFileName); });
+  log::Always(log::Level::Warning,
+              fmt::format("The queue of messages for the backend is damaged. {} {}", why,
+                          aside.empty() ? "It cannot be set aside either."
+                                        : fmt::format("It is kept as {}, and its whole messages wait on.",
+                                                      files_.PathOf(aside).string())));
   WriteToFile();
 }
 
@@ -67,6 +78,17 @@ void MessageQueue::WriteToFile() {
   for (const std::string& line : lines_) bytes += line;
   isFileBehind_ = !ByteArrayToFile(kFileName, bytes);
   linesInFile_ = lines_.size();
+}
+
+void MessageQueue::RemoveOldest() {
+  lines_.pop_front();
+  if (!tickets_.empty()) tickets_.pop_front();
+}
+
+void MessageQueue::Confirm(std::uint64_t read) {
+  if (tickets_.empty() || tickets_.front() > read) return;
+  while (!tickets_.empty() && tickets_.front() <= read) RemoveOldest();
+  WriteToFile();
 }
 
 void MessageQueue::Enqueue(const CSMessage& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -9,9 +10,11 @@
 
 namespace edgewise::Qornet {
 
-/// The important messages that wait for a session, oldest first, mirrored in a file with one on each line.
-/// Adding one appends a line, so a long queue costs a frame no more than a short one; anything else replaces
-/// the file atomically. When the file cannot be used, the queue still works for this run.
+/// The important messages that have not yet been shown to reach the server, oldest first, mirrored in a
+/// file with one on each line. The oldest may be on their way on the present connection: they stay until
+/// the server has read them, and go again on the next connection if it is lost first. Adding one appends a
+/// line, so a long queue costs a frame no more than a short one; anything else replaces the file
+/// atomically. When the file cannot be used, the queue still works for this run.
 class MessageQueue {
  public:
   static constexpr const char* kFileName = "ImportantMessage";
@@ -28,8 +31,16 @@ class MessageQueue {
   void Enqueue(const CSMessage& message);
   std::size_t Size() const { return lines_.size(); }
   std::unique_ptr<CSMessage> Oldest() const { return ByteArrayToObject(lines_.front()); }
-  /// The file follows with the next WriteToFile.
-  void RemoveOldest() { lines_.pop_front(); }
+
+  bool HasUnsent() const { return tickets_.size() < lines_.size(); }
+  /// The oldest message that is not on its way.
+  std::unique_ptr<CSMessage> NextUnsent() const { return ByteArrayToObject(lines_[tickets_.size()]); }
+  /// NextUnsent is on its way, as the connection's event number `ticket`; tickets only grow.
+  void MarkSent(std::uint64_t ticket) { tickets_.push_back(ticket); }
+  /// The server has read every event up to number `read`: those messages leave the queue and its file.
+  void Confirm(std::uint64_t read);
+  /// The connection is gone, and whatever was on its way is to be sent again.
+  void ForgetSent() { tickets_.clear(); }
 
   static std::string ObjectToByteArray(const CSMessage& message);
   /// Null unless the bytes hold one of the LogMessages.
@@ -41,11 +52,15 @@ class MessageQueue {
  private:
   /// False when a line is no message.
   bool TakeUp(std::string_view bytes);
-  void SetFileAside();
+  void SetFileAside(std::string_view why);
   void AppendNewest();
+  /// The file follows with the next WriteToFile.
+  void RemoveOldest();
 
   platform::Files& files_;
   std::deque<std::string> lines_;
+  /// Of the oldest lines, those on their way.
+  std::deque<std::uint64_t> tickets_;
   /// Also counts dropped messages, which stay in the file until it is next replaced.
   std::size_t linesInFile_ = 0;
   bool hasReadFile_ = false;

@@ -88,6 +88,7 @@ void NetManager::Start(std::string address) {
 
 void NetManager::Close() {
   isSessionStarted = false;
+  queueImportantMessage.ForgetSent();
   if (manager) manager->Close();
 }
 
@@ -104,6 +105,7 @@ void NetManager::OnStartListening() {
   on(Reconnecting, &NetManager::OnReconnecting);
   on(ReconnectAttempt, &NetManager::OnReconnectAttempt);
   on(ReconnectFailed, &NetManager::OnReconnectFailed);
+  manager->OnDelivered([this](std::uint64_t read) { OnDelivered(read); });
 }
 
 void NetManager::LoadEvents() {
@@ -124,6 +126,8 @@ void NetManager::OnDeviceId(const std::string& id) {
 }
 
 void NetManager::OnServerConnect() {
+  // What the last connection was carrying may not have arrived.
+  queueImportantMessage.ForgetSent();
   log::Info("Connected");
   log::Info("{}", IsSocketOpen() ? "True" : "False");
   manager->SetQuery("session", manager->Id());
@@ -155,17 +159,26 @@ void NetManager::OnReconnectFailed() {
   log::Info("ReconnectFailed");
 }
 
+void NetManager::OnDelivered(std::uint64_t read) {
+  queueImportantMessage.Confirm(read);
+}
+
 void NetManager::StartSession() {
   isSessionStarted = true;
   PushQueue();
 }
 
+// An important message is queued even when online, since only the server's next heartbeat shows that it
+// arrived; a link that drops before then would otherwise take it along.
 void NetManager::Send(std::string_view eventName, const CSMessage& message, bool isImportant) {
   try {
     LogOutgoing(message);
-    const bool asksForSession = !isImportant && typeid(message) == typeid(CSInitSession);
+    if (isImportant) {
+      queueImportantMessage.Enqueue(message);
+      return EmitQueued(false);
+    }
+    const bool asksForSession = typeid(message) == typeid(CSInitSession);
     if ((IsOnline() || asksForSession) && Emit(eventName, message)) return;
-    if (isImportant) return queueImportantMessage.Enqueue(message);
     Warn(kOutgoingColor, "TarvelSDK: Not online");
   } catch (const std::exception& error) {
     Warn(kOutgoingColor, fmt::format("Send --- Exception: {}", error.what()));
@@ -178,13 +191,17 @@ bool NetManager::Emit(std::string_view eventName, const CSMessage& message) {
 
 void NetManager::PushQueue() {
   queueImportantMessage.ReadFile();
-  while (queueImportantMessage.Size() > 0 && IsOnline()) {
-    const std::unique_ptr<CSMessage> message = queueImportantMessage.Oldest();
-    LogOutgoing(*message);
-    if (!Emit(message->GetEvent(), *message)) break;
-    queueImportantMessage.RemoveOldest();
-  }
+  EmitQueued(true);
   queueImportantMessage.WriteToFile();
+}
+
+void NetManager::EmitQueued(bool logsEach) {
+  while (queueImportantMessage.HasUnsent() && IsOnline()) {
+    const std::unique_ptr<CSMessage> message = queueImportantMessage.NextUnsent();
+    if (logsEach) LogOutgoing(*message);
+    if (!Emit(message->GetEvent(), *message)) break;
+    queueImportantMessage.MarkSent(manager->Emitted());
+  }
 }
 
 }  // namespace edgewise::Qornet

@@ -10,8 +10,8 @@
 namespace edgewise::Qornet {
 
 /// The one connection to the backend. It asks for a session on every connect, keeps important messages until
-/// there is one, and hands each event of the server to its message. Nothing waits for it, and its failures
-/// only reach the log.
+/// the server has read them, and hands each event of the server to its message. Nothing waits for it, and
+/// its failures only reach the log.
 class NetManager final : public Tracked {
  public:
   NetManager();
@@ -28,6 +28,7 @@ class NetManager final : public Tracked {
   void StartSession();
   bool IsOnline() const { return isSessionStarted && IsSocketOpen(); }
 
+  /// An important message joins the queue, and goes out from there whenever there is a session.
   void Send(std::string_view eventName, const CSMessage& message, bool isImportant);
   /// Sends what waits, oldest first, for as long as the socket takes it.
   void PushQueue();
@@ -38,6 +39,8 @@ class NetManager final : public Tracked {
   bool IsSocketOpen() const { return manager && manager->IsOpen(); }
   /// True when the message was handed to an open socket.
   bool Emit(std::string_view eventName, const CSMessage& message);
+  /// Sends the queued messages that are not yet on their way.
+  void EmitQueued(bool logsEach);
   void Close();
   void OnStartListening();
   void LoadEvents();
@@ -51,6 +54,7 @@ class NetManager final : public Tracked {
   void OnReconnecting();
   void OnReconnectAttempt();
   void OnReconnectFailed();
+  void OnDelivered(std::uint64_t read);
 
   std::shared_ptr<platform::SocketIoClient> manager;
   std::string uri;
