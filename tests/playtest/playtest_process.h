@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 
 #include <linux/capability.h>
@@ -36,6 +37,7 @@ class Playtest {
     arguments.push_back(nullptr);
     streams_.Write("in", commands);
 
+    std::fflush(nullptr);  // or the child would write out what this process has buffered
     if ((process_ = fork()) != 0) return;
     prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
     const auto redirect = [&](const char* name, const char* mode, FILE* stream) {
