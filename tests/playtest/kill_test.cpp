@@ -78,7 +78,7 @@ TEST(Kill, AtAnyMomentTheLevelStaysAndEachResultIsPaidOnce) {
   int killsBeforeCollecting = 0;
   for (int round = 0; round < kills; ++round) {
     Playtest game(data.Path(), SureWins(round));
-    KillSoon(game, round, random);
+    ASSERT_NO_FATAL_FAILURE(KillSoon(game, round, random));
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     ASSERT_EQ(game.Errors().find("fault"), std::string::npos) << game.Errors();
 
