@@ -38,6 +38,8 @@ void UserSaveData::OnLoad() {
                &potionBoostItem, &cashBoostItem, &currentStarCollected},
               0, kLargestCount);
   isMended |= Confine({&lastUnreceiveCoin}, std::int64_t{0}, kLargestPrize);
+  for (auto& [wheel, prize] : wheelPrizesOwed)
+    isMended |= Confine({&prize.amount}, std::int64_t{0}, kLargestPrize);
   if (isMended)
     log::Always(log::Level::Warning, "The saved progress held values out of range; they are mended.");
 

@@ -1,11 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "core/records/user_data.h"
 #include "engine/base/date_time.h"
+#include "game/config/prize_config.h"
 
 namespace edgewise {
+
+/// The prize of a lucky wheel's spin that has begun. It is stored in the same write as what the spin cost,
+/// and cleared in the same write as its payment, so that a run that ends in mid-spin neither loses the prize
+/// nor gets the spin back.
+struct OwedWheelPrize {
+  SlotSpinType kind = SlotSpinType::CASH;
+  std::int64_t amount = 0;
+
+  EDGEWISE_FIELDS(OwedWheelPrize, (), kind, amount)
+};
 
 /// The player's progress. It is never marked dirty: whoever changes it saves it, or leaves that to the next
 /// save or to the app's end.
@@ -56,6 +68,8 @@ class UserSaveData final : public UserRecord<UserSaveData> {
   /// The start of the wait for a free spin, in universal time.
   DateTime timeMMLuckySpinCD;
   bool isFreeSpin = true;
+  /// By the name of the wheel; the two wheels can be turning at once.
+  std::map<std::string, OwedWheelPrize> wheelPrizesOwed;
 
   bool isMusicStatus = true, isSoundStatus = true, isVirateStatus = true;
 
@@ -66,8 +80,8 @@ class UserSaveData final : public UserRecord<UserSaveData> {
                   currentIndexSubWeapon, keysGacha, chestOpened, gachaTimes, luckySpinShowTimes,
                   luckySpinTimesGetWeapon, powerBoostItem, defendBoostItem, potionBoostItem, cashBoostItem,
                   lastStarCollected, currentStarCollected, lastClaimStarIndex, hasSaveProgressTime,
-                  starProgressSaveTime, timeMMLuckySpinCD, isFreeSpin, isMusicStatus, isSoundStatus,
-                  isVirateStatus)
+                  starProgressSaveTime, timeMMLuckySpinCD, isFreeSpin, wheelPrizesOwed, isMusicStatus,
+                  isSoundStatus, isVirateStatus)
 };
 
 }  // namespace edgewise

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/achievements/user_achievement.h"
 #include "core/economy/user_currency.h"
 #include "core/economy/user_inventory.h"
@@ -153,6 +155,28 @@ TEST_F(Gallery, AnInterruptedSpinPaysOnce) {
     StepSeconds(6);
     EXPECT_EQ(Gems(), expected) << name;
   }
+}
+
+TEST_F(Gallery, ASpinPaysFirstThenQuietsTellsCheersAndStartsTheCoolDownLast) {
+  TapAll({"Labels/Wheels", "Labels/Free"});
+  UISpinController& wheel = Wheel();
+  const auto biggest = std::ranges::max(
+      wheel.SpinItems(), {}, [](const Ref<UISpinItem>& slot) { return slot->Config()->reward.amount; });
+  const double paid = Gems() + biggest->Config()->reward.amount;
+  std::vector<std::string> steps;
+  const auto note = [&](const char* step) {
+    const bool isCooling = wheel.FreeTimer()->Started && !wheel.FreeTimer()->Finished();
+    steps.push_back(fmt::format("{} paid={} turning={} cheering={} cooling={}", step, Gems() == paid,
+                                wheel.spinSfx->IsPlaying(), wheel.bigWinSfx->IsPlaying(), isCooling));
+  };
+  wheel.onEnded.Add(&wheel, [&](UISpinItem&) { note("ended"); });
+  wheel.onStop.Add(&wheel, [&] { note("stop"); });
+  wheel.Spin(biggest);
+  ASSERT_TRUE(StepUntil([&] { return !wheel.spining; }));
+  note("after");
+  EXPECT_EQ(steps, (std::vector<std::string>{"ended paid=true turning=false cheering=false cooling=false",
+                                             "stop paid=true turning=false cheering=false cooling=false",
+                                             "after paid=true turning=false cheering=true cooling=true"}));
 }
 
 TEST_F(Gallery, AnAdvertisementThatNeverRewardsDoesNotBlockTheWheelForGood) {

@@ -45,17 +45,18 @@ TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
   std::vector<std::pair<int, PassLevelStatus>> ends;
   Hub().onLevelEnd.Add(&Game(),
                        [&](int level, auto, PassLevelStatus status) { ends.emplace_back(level, status); });
-  const std::int64_t reward = GameConfig::Ins().LevelAt(6).rewardCoin;
+  // What the result screen would pay: a third of level 6's figure after the loss, level 7's after the win.
+  const std::int64_t base = GameConfig::Ins().baseGameReward;
 
   Game().OnLose();
-  EXPECT_EQ(Save().lastUnreceiveCoin, reward / 3);
+  EXPECT_EQ(Save().lastUnreceiveCoin, 6 * base / 3);
   EXPECT_EQ(Save().currentLevel, 6);
 
   Game().OnWin();
   Game().OnWin();
   EXPECT_EQ(ends, (decltype(ends){{6, PassLevelStatus::Fail}, {6, PassLevelStatus::Pass}}));
   KillAndRestart();
-  EXPECT_EQ(Save().lastUnreceiveCoin, reward);
+  EXPECT_EQ(Save().lastUnreceiveCoin, 7 * base);
   EXPECT_EQ(Save().currentLevel, 7);
   EXPECT_EQ(Save().currentLevelEnemy, 8);
   EXPECT_EQ(Save().currentStageProcess, 1);

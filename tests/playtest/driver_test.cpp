@@ -50,5 +50,42 @@ TEST(Driver, BadContentStopsTheRunWithItsName) {
   }
 }
 
+// The game and its driver share these options; the driver's own counts are checked as well.
+TEST(Driver, ABadCommandLineStopsBothProgramsBeforeTheStartWithOneSentence) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "file", locked = folder.Path() / "locked",
+                              good = folder.Path() / "good";
+  std::ofstream(file) << "saves";
+  create_directory(locked);
+  permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  struct Case {
+    std::filesystem::path dataDir;
+    Options options;
+    std::string option;
+  };
+  const Case cases[] = {{file, {}, "--data-dir"},
+                        {"", {}, "--data-dir"},
+                        {locked / "saves", {}, "--data-dir"},
+                        {good, {"--backend", "http://127.0.0.1:9"}, "--backend"},
+                        {good, {"--backend", "wss://"}, "--backend"},
+                        {good, {"--scene", ""}, "--scene"},
+                        {good, {"--seed", "-1"}, "--seed"},
+                        {good, {"--seed", "18446744073709551616"}, "--seed"},
+                        {good, {"--bot", "careful", "--frames", "-1"}, "--frames"},
+                        {good, {"--bot", "careful", "--levels", "-2"}, "--levels"}};
+  for (const char* program : {"playtest", "edgewise"}) {
+    for (const auto& [dataDir, options, option] : cases) {
+      if (program == std::string_view("edgewise") && options.size() > 2) continue;  // the driver's own
+      Playtest run(dataDir, options, "", program);
+      EXPECT_NE(run.Status(), 0) << program << " " << option;
+      const std::string errors = run.Errors();
+      EXPECT_TRUE(errors.starts_with(option + ": ") && std::ranges::count(errors, '\n') == 1)
+          << program << ": " << errors;
+    }
+  }
+  EXPECT_FALSE(exists(locked / "saves"));
+  EXPECT_FALSE(exists(good / "saves.db"));
+}
+
 }  // namespace
 }  // namespace edgewise::test

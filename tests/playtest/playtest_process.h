@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 
 #include <linux/capability.h>
@@ -23,17 +24,20 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// The real test driver in a process of its own. File permissions bind it even when the tests run as root.
+/// The real test driver, or the game, in a process of its own. File permissions bind it even when the tests
+/// run as root.
 class Playtest {
  public:
-  Playtest(const std::filesystem::path& dataDir, Options options, std::string_view commands = "") {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+  Playtest(const std::filesystem::path& dataDir, Options options, std::string_view commands = "",
+           std::string_view name = "playtest") {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
     options.insert(options.begin(), {program, "--data-dir", dataDir});
     std::vector<char*> arguments;
     for (std::string& option : options) arguments.push_back(option.data());
     arguments.push_back(nullptr);
     streams_.Write("in", commands);
 
+    std::fflush(nullptr);  // or the child would write out what this process has buffered
     if ((process_ = fork()) != 0) return;
     prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
     const auto redirect = [&](const char* name, const char* mode, FILE* stream) {

@@ -73,6 +73,41 @@ TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
   EXPECT_EQ(Save().currentStarCollected, 3);
 }
 
+// Past the end of the level table too, and with a cash boost that doubles the figure under its badge.
+TEST_F(ResultTest, AResultThatAKillLeavesOnScreenIsPaidAsShownAtTheNextStart) {
+  struct Case {
+    int level;
+    int cashBoosts;
+    bool isWin;
+  };
+  for (const auto& [level, cashBoosts, isWin] :
+       {Case{46, 0, true}, {65, 0, true}, {65, 1, true}, {66, 1, false}}) {
+    Save().currentLevel = level;
+    Save().cashBoostItem = cashBoosts;
+    // No wheel in the way.
+    Save().currentStarCollected = Save().lastStarCollected = 0;
+    Save().isFreeSpin = false;
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    Save().keysGacha = 0;
+    Save().Save();
+    BootToFirstTurn();
+    (isWin ? Enemy() : Hero()).currentHP = 1;
+    if (!isWin) Enemy().currentHP = Enemy().m_MaxHP * 1000;
+    ASSERT_TRUE(FightToResult());
+    ASSERT_TRUE(StepUntil([] { return FindButton("NoThanks"); }));
+    std::string shown = Result().txtReward->GetText();
+    std::erase(shown, ',');
+    const std::int64_t coins = Coins(), owed = std::stoll(shown) * (cashBoosts + 1);
+
+    KillAndRestart();
+    BootInto();
+    EXPECT_EQ(Coins() - coins, owed) << "level " << level;
+    EXPECT_EQ(Save().cashBoostItem, 0) << "level " << level;
+    EXPECT_EQ(Save().currentLevel, level + isWin);
+    Restart();
+  }
+}
+
 TEST_F(ResultTest, TheStarMeterSpinsAtEachMilestoneAndComesBackAfterItsWait) {
   const StarProgressConfig meter = GameConfig::Ins().starProgressConfig;
   const int total = meter.progressStepStarAmount[meter.progressStepCount - 1];

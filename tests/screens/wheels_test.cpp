@@ -195,6 +195,54 @@ TEST_F(WheelTest, ASpinIsPaidWhenTheAppEndsOrTheOtherWheelGetsInItsWay) {
   EXPECT_EQ(Holdings(), expected);
 }
 
+// Each wheel is killed while it turns and while the doubling is offered; the shield is won in mid-turn.
+TEST_F(WheelTest, AKilledSpinStaysSpentAndItsPrizeIsPaidOnce) {
+  struct Case {
+    const char* wheel;
+    const char* rigged;
+    bool killsInMidTurn;
+  };
+  for (const auto& [wheel, rigged, killsInMidTurn] : {Case{"MMLuckySpin", "CASH", true},
+                                                      {"MMLuckySpin", "CASH", false},
+                                                      {"LuckySpin", "HP_BOOST", true},
+                                                      {"LuckySpin", "CASH", false},
+                                                      {"LuckySpin", "TOP_REWARD", true}}) {
+    const bool isFreeWheel = wheel == std::string_view("MMLuckySpin");
+    RigLuckyWheel(rigged, rigged);
+    if (isFreeWheel) {
+      Save().isFreeSpin = true;
+      BootToFreeWheel();
+    } else {
+      BootToFirstTurn();
+      Save().lastClaimStarIndex = 0;  // as the star meter does before it opens the wheel
+      OpenLuckyWheel();
+    }
+    auto expected = Holdings();
+    const int shield = Save().currentIndexSubWeapon, missedShields = Save().luckySpinTimesGetWeapon;
+    ASSERT_TRUE(TapButton("/Spin"));
+    ASSERT_TRUE(StepUntil([&] { return killsInMidTurn || FindButton("Collect"); }));
+    StepSeconds(killsInMidTurn ? 1 : 0);
+    const SlotSpinItem& slot = *Wheel(wheel).itemChoose;
+    const bool isShield = slot.Holds(SlotSpinType::TOP_REWARD);
+    if (!isShield) expected.at(static_cast<int>(slot.currentSlot.typeItem)) += slot.GetAmountReward();
+
+    for (int run = 0; run < 2; ++run) {
+      KillAndRestart();
+      BootInto();
+      EXPECT_EQ(Holdings(), expected) << wheel << " " << rigged;
+      EXPECT_EQ(Save().currentIndexSubWeapon, shield + isShield) << rigged;
+    }
+    if (isFreeWheel) {
+      EXPECT_FALSE(Save().isFreeSpin);
+      EXPECT_FALSE(StepUntil([] { return FindButton("/Spin"); }, 5));
+    } else {
+      EXPECT_EQ(Save().lastClaimStarIndex, 0) << rigged;
+      EXPECT_EQ(Save().luckySpinTimesGetWeapon, isShield ? 0 : missedShields + 1) << rigged;
+    }
+    Restart();
+  }
+}
+
 TEST_F(WheelTest, BadTablesAreRefusedByRow) {
   const std::pair<std::string, const char*> cases[] = {
       {"mmLuckySpinConfigs.mmLuckySpinRate=" + TableFor("CASH"), "mmLuckySpinRate[2]"},

@@ -8,6 +8,11 @@
 namespace edgewise::playtest {
 namespace {
 
+/// Counts of levels and frames.
+std::string CheckCount(const std::string& text) {
+  return text.starts_with('-') ? "expected a whole number, 0 or more, not " + text : "";
+}
+
 /// Returns the option that chooses the bot.
 CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
   const std::map<std::string, BotKind> kinds{
@@ -16,9 +21,13 @@ CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
       commandLine.add_option("--bot", options.kind, "Play by itself instead of reading commands")
           ->transform(CLI::CheckedTransformer(kinds).description(""))
           ->type_name("careful|careless|monkey");
-  commandLine.add_option("--levels", options.levels, "Stop when so many are won")->type_name("N")->needs(bot);
+  commandLine.add_option("--levels", options.levels, "Stop when so many are won")
+      ->type_name("N")
+      ->check(CheckCount)
+      ->needs(bot);
   commandLine.add_option("--frames", options.frames, "Stop when so many have passed")
       ->type_name("N")
+      ->check(CheckCount)
       ->needs(bot);
   commandLine.add_option("--shots", options.shots, "Save a picture of each screen")
       ->type_name("DIR")

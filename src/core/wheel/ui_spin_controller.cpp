@@ -151,28 +151,41 @@ void UISpinController::DoSpin() {
   spinTween.OnComplete(this, [this] { OnSpinDone(*SelectedItem); });
 }
 
+// Pays, quiets the turning, tells the listeners, cheers a big win, and only then starts the timers; the
+// prize and the timers reach the store in one write.
 void UISpinController::OnSpinDone(UISpinItem& slot) {
   const SpinItemConfig& prize = *slot.Config();
   spining = false;
   spinTween = {};
-  PayOwedSpin();
-  if (spinSfx) spinSfx->Stop();
-  onEnded(slot);
-  onStop();
-  if (bigWinSfx && Config()->IsBiggestReward(prize.id)) bigWinSfx->Play();
+  {
+    const LocalData::Transaction together;
+    const std::optional<bool> wasFree = PayOwedPrize();
+    if (spinSfx) spinSfx->Stop();
+    onEnded(slot);
+    onStop();
+    if (bigWinSfx && Config()->IsBiggestReward(prize.id)) bigWinSfx->Play();
+    if (wasFree) StartTimers(*wasFree);
+  }
   UpdateUI();
   log::Info("Selectd item: {}", prize.name);
 }
 
 // The prize of a free spin is never stored without its cool-down.
 void UISpinController::PayOwedSpin() {
+  const LocalData::Transaction together;
+  if (const std::optional<bool> wasFree = PayOwedPrize()) StartTimers(*wasFree);
+}
+
+std::optional<bool> UISpinController::PayOwedPrize() {
   const auto entry = UserSpins::Ins()->owed.extract(spinId);
-  if (!entry) return;
-  const OwedSpin& spin = entry.mapped();
-  const LocalData::Transaction transaction;
+  if (!entry) return std::nullopt;
   UserSpins::Ins()->Save();
-  RewardHandler::Ins()->Apply({&spin.prize, 1});
-  if (spin.wasFree) StartAndSave(FreeTimer());
+  RewardHandler::Ins()->Apply({&entry.mapped().prize, 1});
+  return entry.mapped().wasFree;
+}
+
+void UISpinController::StartTimers(bool wasFree) {
+  if (wasFree) StartAndSave(FreeTimer());
   StartAndSave(PremiumTimer());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/wheel/ui_spin_item.h"
 #include "core/widgets/ui_currency.h"
 #include "core/widgets/ui_timer.h"
@@ -77,7 +79,11 @@ class UISpinController final : public Component, public IObserver {
   void OnAdRewarded();
   void DoSpin();
   void OnSpinDone(UISpinItem& slot);
+  /// Pays what a spin of this wheel left owed, and starts the timers that it started.
   void PayOwedSpin();
+  /// Empty when nothing is owed; else whether the spin was the free one.
+  std::optional<bool> PayOwedPrize();
+  void StartTimers(bool wasFree);
 
   std::vector<Ref<UISpinItem>> spinItems;
   Tween spinTween;

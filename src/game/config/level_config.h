@@ -14,7 +14,7 @@ struct LevelConfig : BaseData {
 
   void Check(const ContentNode& node) const;
 
-  /// Kept as unclaimed after a win, and a third of it after a loss.
+  /// The coins of the level in the table. What a result leaves unclaimed is the result screen's own figure.
   std::int64_t rewardCoin = 0;
   /// Lengths of the bar a second.
   float powerBarSpeed = 0;

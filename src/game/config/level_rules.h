@@ -42,6 +42,12 @@ constexpr std::int64_t Payout(std::int64_t coinsForWin, bool isWin) {
   return isWin ? coinsForWin : coinsForWin / 3;
 }
 
+/// What the result screen pays before any boost or advertisement, at the player's current level: after a
+/// win, the level that follows the one won.
+constexpr std::int64_t ResultReward(int currentLevel, std::int64_t baseReward, bool isWin) {
+  return Payout(currentLevel * baseReward, isWin);
+}
+
 /// By how many levels the opponents grow when the player arrives at `level`.
 constexpr int EnemyLevelStep(int level) {
   constexpr int kLastEasyBoss = 5, kLastEasyChallenge = 10;

@@ -12,6 +12,7 @@
 #include "game/duel/weapon_stages.h"
 #include "game/fighter/player.h"
 #include "game/user_save_data.h"
+#include "game/wheel_prize.h"
 
 namespace edgewise {
 
@@ -50,6 +51,7 @@ void GameManager::StartGame() {
   ListenToDuel();
   ListenToDeveloper();
   CreditUnclaimedCoins();
+  wheel_prize::PayLeftOver();
   MusicController::Ins()->PlayMenuMusic();
   StartLevel(true);
   GameEvent::Ins()->onShowBannerAds();

@@ -222,7 +222,7 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   // Turns and results.
   Routine WaitForCam();
   void PlacePowerBar();
-  void StoreUnclaimedCoins(std::int64_t coins, std::string source);
+  void StoreUnclaimedCoins(bool isWin);
 
   // Cameras.
   void SetUpCameras();

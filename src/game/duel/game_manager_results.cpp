@@ -2,6 +2,7 @@
 #include "core/records/local_data.h"
 #include "core/scenes/scene_loader.h"
 #include "core/views/view_manager.h"
+#include "game/config/game_config.h"
 #include "game/config/level_rules.h"
 #include "game/duel/game_manager.h"
 #include "game/duel_hud.h"
@@ -28,22 +29,24 @@ void GameManager::OnWin() {
   ++save.currentLevel;
   save.currentLevelEnemy += level_rules::EnemyLevelStep(save.currentLevel);
   ++save.currentStageProcess;
-  StoreUnclaimedCoins(currentLevelConfig->rewardCoin, "Win_Round");
+  StoreUnclaimedCoins(true);
   currentState = GameState::EndFight;
 }
 
 void GameManager::OnLose() {
-  StoreUnclaimedCoins(level_rules::Payout(currentLevelConfig->rewardCoin, false), "Lose_Round");
+  StoreUnclaimedCoins(false);
   currentLoseRound = currentRound;
   currentState = GameState::EndFight;
   ReportLevelEnd(PassLevelStatus::Fail);
 }
 
-// The result screen pays its own figure. This one is for a player who leaves before collecting.
-void GameManager::StoreUnclaimedCoins(std::int64_t coins, std::string source) {
+// For a player who leaves before collecting: what collecting would have paid without an advertisement. The
+// result screen doubles it when it spends a cash boost.
+void GameManager::StoreUnclaimedCoins(bool isWin) {
   UserSaveData& save = *UserSaveData::Ins();
-  save.lastUnreceiveCoin = coins;
-  lastCoinSource = std::move(source);
+  save.lastUnreceiveCoin =
+      level_rules::ResultReward(save.currentLevel, GameConfig::Ins().baseGameReward, isWin);
+  lastCoinSource = isWin ? "Win_Round" : "Lose_Round";
   lastCoinItemId = "NoThank";
   save.SaveAndNotify();
 }

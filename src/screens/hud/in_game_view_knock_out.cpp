@@ -77,7 +77,7 @@ void InGameView::ShowResult(bool isWin) {
   UserSaveData& save = *UserSaveData::Ins();
   const int stars = starBar->GetCollectedStar();
   const std::int64_t reward =
-      level_rules::Payout(save.currentLevel * GameConfig::Ins().baseGameReward, isWin);
+      level_rules::ResultReward(save.currentLevel, GameConfig::Ins().baseGameReward, isWin);
   if (isWin) {
     save.lastStarCollected = save.currentStarCollected;
     save.currentStarCollected += stars;

@@ -65,10 +65,17 @@ void ResultView::TakeOutcome(const ViewParams& params) {
   isWin = ParamAt<bool>(params, 0);
   currentReward = lastReward = ParamAt<std::int64_t>(params, 1);
   currentStar = ParamAt<int>(params, 2);
-  if (int& boosts = UserSaveData::Ins()->cashBoostItem; boosts > 0) {
-    --boosts;
-    currentReward *= 2;
-  }
+  SpendCashBoost();
+}
+
+// The coins that a run which ends here leaves owed are doubled too, in the same write as the boost spent.
+void ResultView::SpendCashBoost() {
+  UserSaveData& save = *UserSaveData::Ins();
+  if (save.cashBoostItem <= 0) return;
+  --save.cashBoostItem;
+  currentReward *= 2;
+  save.lastUnreceiveCoin *= 2;
+  save.Save();
 }
 
 void ResultView::ResetGift() {

@@ -62,6 +62,7 @@ class ResultView final : public View {
   void OnWillShow(const ViewParams& params) override;
 
   void TakeOutcome(const ViewParams& params);
+  void SpendCashBoost();
   void ResetGift();
   void PopStar(int index);
   void AskForRatingIfDue();

@@ -1,9 +1,11 @@
 #include "screens/wheels/lucky_spin_dialog.h"
 
+#include "core/records/local_data.h"
 #include "engine/audio/sound_database.h"
 #include "engine/scene/register.h"
 #include "game/config/game_config.h"
 #include "game/duel/game_manager.h"
+#include "game/wheel_prize.h"
 #include "platform/log.h"
 #include "screens/rewards/prize_rules.h"
 #include "screens/rewards/screen_kit.h"
@@ -91,8 +93,13 @@ void LuckySpinDialog::RefeshTotalSpin() {
   if (totalSpin <= 0) btnCloseHandle();
 }
 
+// The pity counter is saved with the spin, like the milestone that gave it.
 void LuckySpinDialog::Spin() {
-  if (TakesOrders() && totalSpin > 0) SpinRotate(ChooseItemReward());
+  if (!TakesOrders() || totalSpin <= 0) return;
+  SlotSpinItem& slot = ChooseItemReward();
+  int& missedShield = UserSaveData::Ins()->luckySpinTimesGetWeapon;
+  missedShield = slot.Holds(SlotSpinType::TOP_REWARD) ? 0 : missedShield + 1;
+  SpinRotate(slot);
 }
 
 void LuckySpinDialog::BtnAdsHandle() {
@@ -117,7 +124,6 @@ void LuckySpinDialog::OnSpinDone(SlotSpinItem& slot) {
   if (slot.Holds(SlotSpinType::TOP_REWARD)) {
     WinShield();
   } else {
-    ++UserSaveData::Ins()->luckySpinTimesGetWeapon;
     OfferToDouble(slot);
   }
   PlaySound("GetItem");
@@ -125,8 +131,11 @@ void LuckySpinDialog::OnSpinDone(SlotSpinItem& slot) {
 
 void LuckySpinDialog::WinShield() {
   UserSaveData& save = *UserSaveData::Ins();
-  save.luckySpinTimesGetWeapon = 0;
-  prize_rules::GrantNextWeapon(save.currentIndexSubWeapon, save.currentMaxHpLevel);
+  {
+    const LocalData::Transaction together;
+    wheel_prize::Unbook(name);
+    prize_rules::GrantNextWeapon(save.currentIndexSubWeapon, save.currentMaxHpLevel);
+  }
   isContinueSpin = true;
   Hide();
   PlaySound("BigWin");

@@ -54,9 +54,10 @@ Routine MMLuckySpinDialog::ShowTimeLeft() {
 void MMLuckySpinDialog::Spin() {
   UserSaveData& save = *UserSaveData::Ins();
   if (!TakesOrders() || !save.isFreeSpin) return;
-  SpinRotate(ChooseItemReward());
+  SlotSpinItem& slot = ChooseItemReward();
   save.isFreeSpin = false;
   save.timeMMLuckySpinCD = DateTime::UtcNow();
+  SpinRotate(slot);
   RestartTimeRoutine();
   RefeshTotalSpin();
 }

@@ -1,9 +1,7 @@
 #include "screens/wheels/slot_spin_item.h"
 
-#include "core/records/local_data.h"
 #include "engine/scene/register.h"
-#include "game/user_save_data.h"
-#include "screens/rewards/coin_payout.h"
+#include "game/wheel_prize.h"
 #include "screens/rewards/prize_rules.h"
 #include "screens/rewards/screen_kit.h"
 
@@ -44,20 +42,8 @@ std::int64_t SlotSpinItem::GetAmountReward() const {
   return 0;
 }
 
-// The record goes with the prize, since it holds what the spin cost.
 void SlotSpinItem::ClaimReward(int factor) {
-  const LocalData::Transaction together;
-  UserSaveData& save = *UserSaveData::Ins();
-  const int boosts = factor * currentSlot.amountReward;
-  switch (currentSlot.typeItem) {
-    case SlotSpinType::CASH: CoinPayout::Credit(factor * cashReward); break;
-    case SlotSpinType::CASH_X2: save.cashBoostItem += boosts; break;
-    case SlotSpinType::POWER_BOOST: save.powerBoostItem += boosts; break;
-    case SlotSpinType::DEFEND_BOOST: save.defendBoostItem += boosts; break;
-    case SlotSpinType::HP_BOOST: save.potionBoostItem += boosts; break;
-    case SlotSpinType::TOP_REWARD: break;
-  }
-  save.SaveAndNotify();
+  if (!Holds(SlotSpinType::TOP_REWARD)) wheel_prize::Grant(currentSlot.typeItem, factor * GetAmountReward());
 }
 
 }  // namespace edgewise

@@ -1,11 +1,13 @@
 #include "screens/wheels/wheel_dialog.h"
 
 #include "core/economy/user_currency.h"
+#include "core/records/local_data.h"
 #include "core/wheel/wheel_turn.h"
 #include "engine/audio/sound_database.h"
 #include "engine/base/time.h"
 #include "engine/scene/object_tweens.h"
 #include "engine/scene/register.h"
+#include "game/wheel_prize.h"
 #include "platform/log.h"
 #include "screens/rewards/screen_kit.h"
 #include "screens/wheels/double_reward_dialog.h"
@@ -43,9 +45,11 @@ SlotSpinItem& WheelDialog::ChooseItemReward() {
   return **std::ranges::find_if(slotSpinItems, [kind](const auto& slot) { return slot->Holds(kind); });
 }
 
+// What the spin cost is already in the record, and goes out with its prize.
 void WheelDialog::SpinRotate(SlotSpinItem& slot) {
   constexpr float kWindUpTime = 0.5f;
   itemChoose = slot;
+  wheel_prize::Book(name, slot.currentSlot.typeItem, slot.GetAmountReward());
   isRotating = true;
   ad_.Void();
   HideAll({btnSpin, adsField, noThanks});
@@ -97,12 +101,18 @@ void WheelDialog::OfferToDouble(const SlotSpinItem& slot) {
 
 void WheelDialog::ClaimReward(int factor) {
   if (!std::exchange(isUnclaimed_, false)) return;
-  itemChoose->ClaimReward(factor);
+  PayBooked(factor);
   if (!itemChoose->Holds(SlotSpinType::CASH)) return FinishPaying();
   payout->Celebrate(factor * itemChoose->CASHREWARD(), [this] {
     OnCoinsCounted();
     FinishPaying();
   });
+}
+
+void WheelDialog::PayBooked(int factor) {
+  const LocalData::Transaction together;
+  wheel_prize::Unbook(name);
+  itemChoose->ClaimReward(factor);
 }
 
 void WheelDialog::FinishPaying() {
@@ -119,7 +129,7 @@ void WheelDialog::Leave() {
 // The app's end stores the spin as spent, so its prize has to go with it.
 void WheelDialog::OnAppQuit() {
   spinTween.Complete();
-  if (std::exchange(isUnclaimed_, false)) itemChoose->ClaimReward(1);
+  if (std::exchange(isUnclaimed_, false)) PayBooked(1);
 }
 
 }  // namespace edgewise

@@ -47,9 +47,12 @@ class WheelDialog : public Dialog {
 
   /// Draws from `ratios`, and gives the first slot of the kind drawn.
   virtual SlotSpinItem& ChooseItemReward();
+  /// Books the slot's prize, saving the record with whatever the spin cost in it, and turns onto the slot.
   void SpinRotate(SlotSpinItem& slot);
   virtual void OnSpinDone(SlotSpinItem& slot) = 0;
   void OfferToDouble(const SlotSpinItem& slot);
+  /// Pays the prize of the last spin, and forgets that it is owed, in one write.
+  void PayBooked(int factor);
   virtual void OnCoinsCounted() {}
   /// Hides the dialog, and lets every coin counter catch up.
   void Leave();
