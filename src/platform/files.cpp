@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "platform/file_descriptor.h"
+#include "platform/log.h"
 
 namespace edgewise::platform {
 namespace {
@@ -25,9 +27,10 @@ void CreateFolderOf(const fs::path& path) {
   if (error) Fail("write", path, error.value());
 }
 
+// Opening a named pipe without O_NONBLOCK waits for its other end, which may never come.
 void Write(const fs::path& path, int mode, std::string_view bytes) {
   CreateFolderOf(path);
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | mode);
+  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_NONBLOCK | mode);
   if (!file.IsOpen()) Fail("write", path);
   while (!bytes.empty()) {
     const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
@@ -42,9 +45,12 @@ class FolderFiles final : public Files {
 
   std::optional<std::string> Read(std::string_view name) const override {
     const fs::path path = PathOf(name);
-    const FileDescriptor file(path, O_RDONLY);
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file.IsOpen()) Fail("read", path);
+    if (struct stat facts; fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+      throw StorageError(fmt::format("Cannot read {}: it is not a regular file.", path.string()));
+    }
     std::string bytes;
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
@@ -94,6 +100,20 @@ class FolderFiles final : public Files {
       if (access(PathOf(aside).c_str(), F_OK) == 0) continue;
       Rename(name, aside);
       return aside;
+    }
+  }
+
+  bool SetAsideIfNotAFile(std::string_view name) override {
+    try {
+      struct stat facts;
+      if (stat(PathOf(name).c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return false;
+      const std::string aside = SetAside(name);
+      log::Always(log::Level::Warning,
+                  fmt::format("{} is not a regular file; it is kept as {}.", PathOf(name).string(), aside));
+      return true;
+    } catch (const StorageError& error) {
+      log::Always(log::Level::Error, error.what());
+      return false;
     }
   }
 
