@@ -27,11 +27,20 @@ void CreateFolderOf(const fs::path& path) {
   if (error) Fail("write", path, error.value());
 }
 
-// Opening a named pipe without O_NONBLOCK waits for its other end, which may never come.
+/// A named pipe or a device in place of a file would block or never end; opening does not wait for one.
+void RefuseUnlessRegular(const FileDescriptor& file, std::string_view verb, const fs::path& path) {
+  struct stat status {};
+  if (fstat(file.Number(), &status) != 0) Fail(verb, path);
+  if (!S_ISREG(status.st_mode)) {
+    throw StorageError(fmt::format("Cannot {} {}: it is not a regular file.", verb, path.string()));
+  }
+}
+
 void Write(const fs::path& path, int mode, std::string_view bytes) {
   CreateFolderOf(path);
   const FileDescriptor file(path, O_WRONLY | O_CREAT | O_NONBLOCK | mode);
   if (!file.IsOpen()) Fail("write", path);
+  RefuseUnlessRegular(file, "write", path);
   while (!bytes.empty()) {
     const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) Fail("write", path);
@@ -48,9 +57,7 @@ class FolderFiles final : public Files {
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file.IsOpen()) Fail("read", path);
-    if (struct stat facts; fstat(file.Number(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
-      throw StorageError(fmt::format("Cannot read {}: it is not a regular file.", path.string()));
-    }
+    RefuseUnlessRegular(file, "read", path);
     std::string bytes;
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {

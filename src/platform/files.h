@@ -13,12 +13,13 @@ namespace edgewise::platform {
 
 /// Plain files in the data folder. A name is a relative path, whose folders are made as needed. Every
 /// operation throws StorageError when the system refuses it or the name would lead out of the folder.
+/// Reading or writing also throws, at once, when the name holds something other than a regular file,
+/// such as a named pipe.
 class Files {
  public:
   virtual ~Files() = default;
 
-  /// Empty when there is no such file. Something other than a regular file is refused at once, without
-  /// waiting on it.
+  /// Empty when there is no such file.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
   /// In bytes; empty when there is no such file.
   virtual std::optional<std::uint64_t> Size(std::string_view name) const = 0;
