@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/file_descriptor.h"
+#include "platform/log.h"
 
 namespace edgewise::platform {
 namespace {
@@ -106,6 +107,20 @@ class FolderFiles final : public Files {
       if (access(PathOf(aside).c_str(), F_OK) == 0) continue;
       Rename(name, aside);
       return aside;
+    }
+  }
+
+  bool SetAsideIfNotAFile(std::string_view name) override {
+    try {
+      struct stat facts;
+      if (stat(PathOf(name).c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return false;
+      const std::string aside = SetAside(name);
+      log::Always(log::Level::Warning,
+                  fmt::format("{} is not a regular file; it is kept as {}.", PathOf(name).string(), aside));
+      return true;
+    } catch (const StorageError& error) {
+      log::Always(log::Level::Error, error.what());
+      return false;
     }
   }
 

@@ -34,6 +34,10 @@ class Files {
   virtual void Remove(std::string_view name) = 0;
   /// Moves a damaged file into damaged/, under a name that is not taken, and returns that name.
   virtual std::string SetAside(std::string_view name) = 0;
+  /// Sets aside, with a line on standard error, whatever stands under the name when it is not a regular
+  /// file (a folder, a named pipe, a device), so that nothing waits on it or takes it for data. True
+  /// when it did. Never throws: what cannot be moved is reported and left.
+  virtual bool SetAsideIfNotAFile(std::string_view name) = 0;
 
   /// Where the file lies, for messages and for libraries that open files themselves.
   virtual std::filesystem::path PathOf(std::string_view name) const = 0;

@@ -15,25 +15,40 @@ void SetAsideWithLog(Files& files, const std::string& name) {
                           files.PathOf(name).string(), aside));
 }
 
+void SetAsideLogWithLog(Files& files, const std::string& name) {
+  const std::string aside = files.SetAside(name + "-wal");
+  log::Always(log::Level::Warning,
+              fmt::format("{} cannot be used; it is kept as {}, and at most the newest save is lost.",
+                          files.PathOf(name + "-wal").string(), aside));
+}
+
 }  // namespace
 
 MirroredTable::MirroredTable(Files& files, std::string_view name) {
   std::vector<TableFile::Rows> held;
   for (const char* ending : {".db", ".backup.db"}) {
     const std::string fileName = std::string(name) + ending;
+    for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
     TableFile file(files.PathOf(fileName));
     try {
       const TableFile::Contents contents = file.Read();
       Merge(contents.rows);
-      if (contents.isDamaged) SetAsideWithLog(files, fileName);
-      held.push_back(contents.isDamaged ? TableFile::Rows() : contents.rows);
+      if (contents.isDamaged) {
+        SetAsideWithLog(files, fileName);
+      } else if (contents.isLogDamaged) {
+        SetAsideLogWithLog(files, fileName);
+      }
+      const bool isWhole = !contents.isDamaged && !contents.isLogDamaged;
+      held.push_back(isWhole ? contents.rows : TableFile::Rows());
       files_.push_back(std::move(file));
     } catch (const StorageError& error) {
       lastError_ = error.what();
       log::Always(log::Level::Error, lastError_);
     }
   }
-  for (std::size_t i = 0; i < files_.size(); ++i) BringUpToDate(files_[i], held[i]);
+  std::vector<bool> isStored;
+  for (std::size_t i = 0; i < files_.size(); ++i) isStored.push_back(BringUpToDate(files_[i], held[i]));
+  ReportIfAlone(isStored);
 }
 
 std::string_view MirroredTable::Get(std::string_view key) const {
@@ -45,16 +60,18 @@ void MirroredTable::Commit(const Changes& changes) {
   ++revision_;
   TableFile::Rows rows;
   for (const auto& [key, value] : changes) rows[key] = {revision_, value};
-  bool isStored = false;
+  std::vector<bool> isStored;
   for (TableFile& file : files_) {
     try {
       file.Commit(rows);
-      isStored = true;
+      isStored.push_back(true);
     } catch (const StorageError& error) {
       lastError_ = error.what();
+      isStored.push_back(false);
     }
   }
-  if (!isStored) throw StorageError(lastError_);
+  if (std::ranges::count(isStored, true) == 0) throw StorageError(lastError_);
+  ReportIfAlone(isStored);
   Merge(rows);
 }
 
@@ -65,7 +82,7 @@ void MirroredTable::Merge(const TableFile::Rows& rows) {
   }
 }
 
-void MirroredTable::BringUpToDate(TableFile& file, const TableFile::Rows& held) const {
+bool MirroredTable::BringUpToDate(TableFile& file, const TableFile::Rows& held) {
   TableFile::Rows missing = rows_;
   std::erase_if(missing, [&](const auto& entry) {
     const auto found = held.find(entry.first);
@@ -73,9 +90,20 @@ void MirroredTable::BringUpToDate(TableFile& file, const TableFile::Rows& held) 
   });
   try {
     file.Commit(missing);
+    return true;
   } catch (const StorageError& error) {
-    log::Warning("{}", error.what());
+    lastError_ = error.what();
+    return false;
   }
+}
+
+// When no file takes a commit the caller hears of it; when one alone does, nobody would.
+void MirroredTable::ReportIfAlone(const std::vector<bool>& isStored) {
+  const auto stored = std::ranges::find(isStored, true);
+  if (isReportedAlone_ || stored == isStored.end() || std::ranges::count(isStored, false) == 0) return;
+  isReportedAlone_ = true;
+  log::Always(log::Level::Error, fmt::format("{} Saving goes on in {} alone.", lastError_,
+                                             files_[stored - isStored.begin()].Path().string()));
 }
 
 }  // namespace edgewise::platform

@@ -12,7 +12,8 @@ namespace edgewise::platform {
 
 /// Bytes by key, held in memory and written through to two files, <name>.db and <name>.backup.db.
 /// On opening, the newest whole row of either file wins, a damaged file is set aside, and both are
-/// brought up to date: losing any one file loses nothing.
+/// brought up to date: losing any one file loses nothing. While only one of them can be written, that
+/// is said once on standard error.
 class MirroredTable {
  public:
   /// An empty value removes its key.
@@ -28,12 +29,16 @@ class MirroredTable {
 
  private:
   void Merge(const TableFile::Rows& rows);
-  void BringUpToDate(TableFile& file, const TableFile::Rows& held) const;
+  /// True when the file took the rows.
+  bool BringUpToDate(TableFile& file, const TableFile::Rows& held);
+  /// `isStored` tells, for each of `files_`, whether it took the last rows.
+  void ReportIfAlone(const std::vector<bool>& isStored);
 
   std::vector<TableFile> files_;  ///< Those that may be written.
   std::string lastError_;
   TableFile::Rows rows_;
   std::int64_t revision_ = 0;
+  bool isReportedAlone_ = false;
 };
 
 }  // namespace edgewise::platform

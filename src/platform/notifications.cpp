@@ -19,11 +19,11 @@ constexpr std::string_view kPlanFile = "notifications.json";
 class NotificationFile final : public Notifications {
  public:
   NotificationFile(Files& files, const Clock& clock) : files_(files), clock_(clock) {
+    files_.SetAsideIfNotAFile(kPlanFile);
     try {
-      const Json plan = ParseUntrustedJson(files_.Read(kPlanFile).value_or("[]"));
-      for (const Json& entry : plan.get_ref<const Json::array_t&>()) pending_[entry.at("id")] = entry;
-    } catch (const std::exception& error) {
-      log::Warning("The plan in {} is ignored: {}", kPlanFile, error.what());
+      if (const std::optional<std::string> text = files_.Read(kPlanFile)) Load(*text);
+    } catch (const StorageError& error) {
+      log::Always(log::Level::Error, error.what());
     }
   }
 
@@ -54,6 +54,37 @@ class NotificationFile final : public Notifications {
   }
 
  private:
+  void Load(std::string_view text) {
+    const Json plan = ParseUntrustedJson(text);
+    const std::string fault = FaultOf(plan);
+    if (fault.empty()) {
+      for (const Json& entry : plan) pending_[entry["id"].get<int>()] = entry;
+      return;
+    }
+    std::string kept = "it is left where it is";
+    try {
+      kept = "it is kept as " + files_.SetAside(kPlanFile);
+    } catch (const StorageError&) {
+      // A folder that cannot be written is reported once, when it is opened.
+    }
+    log::Always(log::Level::Warning,
+                fmt::format("{} is damaged: {}; {}, and the reminders it held are dropped.",
+                            files_.PathOf(kPlanFile).string(), fault, kept));
+  }
+
+  /// What keeps the plan from being read, or nothing.
+  static std::string FaultOf(const Json& plan) {
+    if (plan.is_discarded()) return "it is not JSON";
+    if (!plan.is_array()) return "it holds no list";
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      const Json& entry = plan[i];
+      if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+        return fmt::format("entry {} has no whole number \"id\"", i + 1);
+      }
+    }
+    return {};
+  }
+
   void Store() {
     Json plan = Json::array();
     for (const auto& [id, entry] : pending_) plan.push_back(entry);

@@ -1,9 +1,12 @@
 #include "platform/table_file.h"
 
+#include <fstream>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "platform/crypto.h"
+#include "platform/write_ahead_log.h"
 
 namespace edgewise::platform {
 namespace {
@@ -78,11 +81,12 @@ std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
 
 std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path) {
   auto database = Open(path, "");
-  // A new file has nothing to lose, so making it need not wait for the disk.
-  Execute(database.get(),
-          "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-          "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB);"
-          "PRAGMA synchronous = NORMAL");
+  // Nothing waits for the disk: each commit is copied from the log into the file at once, so that the
+  // file alone holds all but the newest, and waiting there would cost a save many milliseconds.
+  Execute(
+      database.get(),
+      "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+      "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
   return database;
 }
 
@@ -118,15 +122,28 @@ void WriteRows(sqlite3* database, const TableFile::Rows& rows) {
     insert.Reset();
   }
   Execute(database, "COMMIT");
+  // What cannot be copied now stays in the log, and goes with the next commit.
+  sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool HasUsableLog(const fs::path& path) {
+  std::ifstream log(path.string() + "-wal", std::ios::binary);
+  return !log || IsUsableLog(std::string(std::istreambuf_iterator<char>(log), {}));
 }
 
 }  // namespace
 
 TableFile::Contents TableFile::Read() const {
   std::error_code ignored;
+  // SQLite would wait on a named pipe, and the caller is to set aside anything else that is not a file.
+  for (const fs::path& path : {path_, fs::path(path_.string() + "-wal")}) {
+    if (fs::exists(path, ignored) && !fs::is_regular_file(path, ignored)) {
+      throw StorageError(fmt::format("Cannot read {}: it is not a regular file.", path.string()));
+    }
+  }
   if (!fs::exists(path_, ignored)) return {};
   if (fs::file_size(path_, ignored) == 0) return {.isDamaged = true};
-  Contents contents;
+  Contents contents{.isLogDamaged = !HasUsableLog(path_)};
   try {
     ReadRows(OpenToRead(path_).get(), contents);
   } catch (const SqliteError& error) {

@@ -138,10 +138,19 @@ TEST_F(ServicesTest, MessagesOfTheSubscribedTopicArriveAfterTheCall) {
 }
 
 TEST_F(ServicesTest, DamagedFilesOnlyMakeTheirServiceFail) {
-  for (const char* noise : {"", "\xff{", "[1]", R"({"available": 3, "values": 4, "fetchUtcTicks": "x"})"}) {
+  const std::pair<const char*, const char*> kDamages[] = {
+      {"", "it is not JSON"},
+      {"\xff{", "it is not JSON"},
+      {"[1]", "entry 1 has no whole number \"id\""},
+      {R"({"available": 3, "values": 4, "fetchUtcTicks": "x"})", "it holds no list"},
+  };
+  for (const auto& [noise, fault] : kDamages) {
     for (const char* name : {"cloud.json", "cloud_cache.json", "notifications.json"})
       folder.Write(name, noise);
     Relaunch();
+    EXPECT_THAT(log.Text(), testing::HasSubstr((folder.Path() / "notifications.json").string() +
+                                               " is damaged: " + fault + "; it is kept as damaged/"));
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("json.exception")));
     std::optional<CloudStatus> status;
     platform.cloud->CheckDependencies([&](CloudStatus found) { status = found; });
     EXPECT_EQ(FetchVersion(), "default");

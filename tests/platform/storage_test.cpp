@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/save_store.h"
 #include "support/captured_log.h"
@@ -89,14 +91,15 @@ TEST(SaveStore, AWriterKilledAtAnyMomentLosesNothingThatItSaved) {
   }
 }
 
+using Harm = std::string (*)(std::string);
+const std::pair<const char*, Harm> kHarms[] = {
+    {"emptied", [](std::string) { return std::string(); }},
+    {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"noise", [](std::string bytes) { return std::ranges::generate(bytes, std::minstd_rand()), bytes; }},
+    {"one bit", [](std::string bytes) { return bytes[bytes.size() * 2 / 3 - 10] ^= 1, bytes; }},
+};
+
 TEST(SaveStore, LosingAnyOneFileLosesNothing) {
-  using Harm = std::string (*)(std::string);
-  const std::pair<const char*, Harm> kHarms[] = {
-      {"emptied", [](std::string) { return std::string(); }},
-      {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-      {"noise", [](std::string bytes) { return std::ranges::generate(bytes, std::minstd_rand()), bytes; }},
-      {"one bit", [](std::string bytes) { return bytes[bytes.size() * 2 / 3 - 10] ^= 1, bytes; }},
-  };
   for (const bool crashed : {false, true}) {
     const test::TempFolder original;
     SaveTwoLevels(original.Path(), crashed);
@@ -117,6 +120,25 @@ TEST(SaveStore, LosingAnyOneFileLosesNothing) {
         fs::remove(folder.Path() / (victim.starts_with("saves.db") ? "saves.backup.db" : "saves.db"));
         EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
       }
+    }
+  }
+}
+
+TEST(SaveStore, LosingBothLogsOfAKilledWriterLosesNothing) {
+  const test::TempFolder original;
+  SaveTwoLevels(original.Path(), true);
+  const auto snapshot = Snapshot(original.Path());
+  for (const auto& [harmName, harm] : kHarms) {
+    SCOPED_TRACE(harmName);
+    const test::TempFolder folder;
+    const test::CapturedLog log;
+    for (const auto& [name, bytes] : snapshot)
+      folder.Write(name, name.ends_with("-wal") ? harm(bytes) : bytes);
+    EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+    if (harm(snapshot.at("saves.db-wal")).empty()) continue;
+    for (const std::string logName : {"saves.db-wal", "saves.backup.db-wal"}) {
+      EXPECT_THAT(log.Text(), HasSubstr(logName + " cannot be used"));
+      EXPECT_EQ(Snapshot(folder.Path()).at("damaged/" + logName + ".1"), harm(snapshot.at(logName)));
     }
   }
 }
@@ -165,6 +187,57 @@ TEST(DataFolder, ReadOnlyItStillLoadsAndRefusesToSave) {
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST(DataFolder, WithOneFileReadOnlyItSaysSoOnceAndSavesInTheOther) {
+  const test::TempFolder folder;
+  SaveTwoLevels(folder.Path(), false);
+  fs::permissions(folder.Path(), fs::perms::all);
+  fs::permissions(folder.Path() / "saves.backup.db", fs::perms{0666});
+  fs::permissions(folder.Path() / "saves.db", fs::perms{0444});
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    constexpr uid_t kNobody = 65534;
+    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+    const test::CapturedLog log;
+    const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+    for (const char* level : {"level three", "level four"})
+      platform.saves->Save({{"game", level}}, kPassword);
+    const std::string said = log.Text();
+    EXPECT_THAT(said, HasSubstr("saves.db: attempt to write a readonly database. Saving goes on in " +
+                                (folder.Path() / "saves.backup.db").string() + " alone."));
+    EXPECT_EQ(said.find("Saving goes on"), said.rfind("Saving goes on")) << said;
+    EXPECT_EQ(said.find("will not be saved"), said.npos) << said;
+  })));
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level four");
+}
+
+TEST(DataFolder, WhatIsNotAFileIsSetAsideWithoutWaitingOnIt) {
+  const std::string kNames[] = {"saves.db", "saves.backup.db-wal", "preferences.backup.db",
+                                "notifications.json"};
+  for (const std::string& name : kNames) {
+    for (const bool isPipe : {true, false}) {
+      SCOPED_TRACE(name + (isPipe ? " as a pipe" : " as a folder"));
+      const test::TempFolder folder;
+      SaveTwoLevels(folder.Path(), true);
+      OpenPreferences(folder.Path())->SetInt("code", 7);
+      fs::remove(folder.Path() / name);
+      ASSERT_EQ(
+          isPipe ? mkfifo((folder.Path() / name).c_str(), 0600) : mkdir((folder.Path() / name).c_str(), 0700),
+          0);
+      EXPECT_TRUE(Succeeds(InChild([&] {
+        alarm(20);  // Rather than wait for ever.
+        const test::CapturedLog log;
+        const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+        EXPECT_THAT(log.Text(),
+                    HasSubstr(name + " is not a regular file; it is kept as damaged/" + name + ".1"));
+        EXPECT_EQ(platform.saves->Load("game", kPassword), "level two");
+        EXPECT_EQ(platform.preferences->GetInt("code"), 7);
+        platform.notifications->Schedule({.id = 1});
+        platform.saves->Save({{"game", "level three"}}, kPassword);
+      })));
+      EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level three");
+    }
   }
 }
 

@@ -29,10 +29,11 @@ TEST_F(Notifications, ThePlanFollowsTheHourAndTheReminders) {
     std::vector<double> due;        ///< Followed by one every twelve hours.
   };
   const Case cases[] = {
-      {10, {2}, {4, 10, 34}},            // Raised to four hours; the evening; the series.
-      {10, {-1}, {4, 10, 34}},           // Overdue.
-      {6, {}, {2, 14, 38}},              // The morning and the evening.
-      {21, {}, {0}},                     // Neither is left, so the series starts from now.
+      {10, {2}, {4, 10, 34}},   // Raised to four hours; the evening; the series.
+      {10, {-1}, {4, 10, 34}},  // Overdue.
+      {6, {}, {2, 14, 38}},     // The morning and the evening.
+      {21, {}, {11}},           // Neither is left: the series waits for the morning.
+      {23.5, {}, {8.5}},
       {0.5, {2}, {31.5, 43.5, 67.5}},    // Out of the night, to tomorrow's morning.
       {10, {11.5, 5}, {11.5, 5, 35.5}},  // In the order of adding; the longest counts.
       {10, {12.5}, {22, 34, 58}},

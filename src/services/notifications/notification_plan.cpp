@@ -50,6 +50,9 @@ std::vector<PlannedNotification> PlanNotifications(std::span<const ScheduleNotif
     add(nextMs, random.Pick(config.contents));
   }
 
+  // Late in the evening nothing comes before the series, which would then start at once: it starts when
+  // a reminder asked for now would be due, tomorrow morning.
+  if (plan.empty()) nextMs = WholeSecondsInMs(AdjustReminderDelay({}, now, config));
   // Each notification already planned puts the series back by one interval.
   for (int i = 0; i < config.days * kRemindersPerDay; ++i) {
     add(nextMs + config.interval * std::ssize(plan), random.Pick(config.contents));

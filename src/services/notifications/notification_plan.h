@@ -32,7 +32,8 @@ struct PlannedNotification {
 TimeSpan AdjustReminderDelay(TimeSpan delay, DateTime now, const PushNotificationConfig& config);
 
 /// The reminders, then what is left of that day's morning and evening, then the series; numbered from 1,
-/// and not yet cut off at `maxPush`.
+/// and not yet cut off at `maxPush`. When nothing comes before the series, it starts no sooner than a
+/// reminder collected now would be due.
 std::vector<PlannedNotification> PlanNotifications(std::span<const ScheduleNotifyData> reminders,
                                                    DateTime now, const PushNotificationConfig& config,
                                                    RandomSource& random);
