@@ -26,10 +26,13 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 
 MirroredTable::MirroredTable(Files& files, std::string_view name) {
   std::vector<TableFile::Rows> held;
-  for (const char* ending : {".db", ".backup.db"}) {
+  // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
+  // file, spares the commit a second wait for the disk.
+  for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
+                                          std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
     for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
-    TableFile file(files.PathOf(fileName));
+    TableFile file(files.PathOf(fileName), durability);
     try {
       const TableFile::Contents contents = file.Read();
       Merge(contents.rows);

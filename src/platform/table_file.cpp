@@ -79,14 +79,14 @@ std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
   return database;
 }
 
-std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path) {
+std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability durability) {
   auto database = Open(path, "");
-  // Nothing waits for the disk: each commit is copied from the log into the file at once, so that the
-  // file alone holds all but the newest, and waiting there would cost a save many milliseconds.
-  Execute(
-      database.get(),
-      "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-      "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
+  // A new file has nothing to lose, so making it need not wait for the disk. Each commit is then copied
+  // from the log into the file at once, so that the file alone holds all but the newest.
+  Execute(database.get(),
+          "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+          "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
+  if (durability == TableFile::Durability::Whole) Execute(database.get(), "PRAGMA synchronous = NORMAL");
   return database;
 }
 
@@ -157,7 +157,7 @@ TableFile::Contents TableFile::Read() const {
 
 void TableFile::Commit(const Rows& rows) {
   try {
-    if (!writer_) writer_ = OpenToWrite(path_);
+    if (!writer_) writer_ = OpenToWrite(path_, durability_);
     WriteRows(writer_.get(), rows);
   } catch (const SqliteError& error) {
     writer_.reset();  // Rolls back, and lets the next commit start afresh.

@@ -30,18 +30,29 @@ class TableFile {
     bool isLogDamaged = false;  ///< The log, `<file>-wal`, holds what cannot be used.
   };
 
-  explicit TableFile(std::filesystem::path path) : path_(std::move(path)) {}
+  /// How a commit's copy into the file meets the disk.
+  enum class Durability {
+    /// Waits for the disk while copying (about a millisecond a commit): a power cut may undo the last
+    /// commits, but the file stays whole.
+    Whole,
+    /// Waits for nothing: a power cut may also leave the file damaged.
+    Fast,
+  };
+
+  explicit TableFile(std::filesystem::path path, Durability durability = Durability::Whole)
+      : path_(std::move(path)), durability_(durability) {}
 
   const std::filesystem::path& Path() const { return path_; }
 
   /// Changes nothing on disk. Throws StorageError when the file may be fine but cannot be read now.
   Contents Read() const;
-  /// All rows or, with a StorageError, none. Once it returns they outlive the process; it does not wait
-  /// for the disk, so a power cut may undo the last commits or damage the file.
+  /// All rows or, with a StorageError, none. Once it returns they outlive the process; what a power cut
+  /// does to them depends on the file's durability.
   void Commit(const Rows& rows);
 
  private:
   std::filesystem::path path_;
+  Durability durability_;
   std::shared_ptr<sqlite3> writer_;
 };
 
