@@ -29,7 +29,7 @@ MirroredTable::MirroredTable(Files& files, std::string_view name) {
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
   // file, spares the commit a second wait for the disk.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
-                                          std::pair{".backup.db", TableFile::Durability::Fast}}) {
+                                           std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
     for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
     TableFile file(files.PathOf(fileName), durability);

@@ -83,9 +83,10 @@ std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability
   auto database = Open(path, "");
   // A new file has nothing to lose, so making it need not wait for the disk. Each commit is then copied
   // from the log into the file at once, so that the file alone holds all but the newest.
-  Execute(database.get(),
-          "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-          "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
+  Execute(
+      database.get(),
+      "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+      "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
   if (durability == TableFile::Durability::Whole) Execute(database.get(), "PRAGMA synchronous = NORMAL");
   return database;
 }
