@@ -13,6 +13,20 @@ namespace edgewise::platform {
 namespace {
 
 constexpr int kSampleCounts[] = {4, 0};
+constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+
+/// A rasteriser on the processor pays for every sample of a multisampled window, in time and memory, where a
+/// phone's tiled GPU resolves them on chip for almost nothing. The renderer smooths edges itself without them.
+bool IsSoftware() {
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  const std::string_view renderer = name ? name : "";
+  for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+    if (renderer.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
 /// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
@@ -68,9 +82,10 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
   KeepFreedMemory();
   for (const int samples : kSampleCounts) {
     samples_ = samples;
+    context_.reset();
     window_ = MakeWindow(size);
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (context_) return;
+    if (context_ && (samples == 0 || !IsSoftware())) return;
   }
   throw std::runtime_error(
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));

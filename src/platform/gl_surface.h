@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace edgewise::platform {
 
-/// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it.
+/// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it on a GPU.
 class GlSurface {
  public:
   enum class Kind { OnScreen, Offscreen };

@@ -130,7 +130,7 @@ Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size, int coun
   return samples;
 }
 
-void Resolve(unsigned from, unsigned to, glm::ivec2 size) {
+void CopySamples(unsigned from, unsigned to, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -145,6 +145,7 @@ glm::ivec2 PaddedSize(glm::ivec2 size) {
 unsigned Upload(const Texture& texture) {
   TextureState& state = texture.Gpu();
   state.lastUse = Time::RealNow();
+  if (texture.IsRenderTarget()) state.shownInFrame = Time::Frame();
   if (state.texture) return state.texture.Id();
   if (texture.IsFromContent()) Engine::Local<Releasable>().emplace_back(state);
   Texels texels = ToTexels(texture.ReadPixels());
@@ -179,9 +180,9 @@ void ReleaseIdleTextures() {
 void BeginTarget(const Texture& target) {
   TextureState& state = target.Gpu();
   if (state.multisampled) return glBindFramebuffer(GL_FRAMEBUFFER, state.multisampled.Id());
-  const unsigned texture = Upload(target);
+  if (!state.texture) state.texture = MakeTexture(target.Size(), 1);
   state.resolved = MakeFramebuffer();
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Id(), 0);
   state.multisampled = MakeFramebuffer();
   state.colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, target.Size());
   state.depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.Size());
@@ -191,7 +192,13 @@ void BeginTarget(const Texture& target) {
 }
 
 void EndTarget(const Texture& target) {
-  Resolve(target.Gpu().multisampled.Id(), target.Gpu().resolved.Id(), target.Size());
+  target.Gpu().isUnresolved = true;
+}
+
+void Resolve(const Texture& target) {
+  TextureState& state = target.Gpu();
+  if (!std::exchange(state.isUnresolved, false)) return;
+  CopySamples(state.multisampled.Id(), state.resolved.Id(), target.Size());
 }
 
 Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size) {
@@ -215,7 +222,7 @@ Pixels ReadWindow(glm::ivec2 size) {
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   const Object copy = MakeFramebuffer();
   const Object colors = AttachSamples(GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, 0);
-  Resolve(0, copy.Id(), size);
+  CopySamples(0, copy.Id(), size);
   return ReadFramebuffer(copy.Id(), size);
 }
 

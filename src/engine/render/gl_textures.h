@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,16 +20,19 @@ struct Region {
 struct TextureState : Tracked {
   Object texture;
   double lastUse = 0;
-  /// The frame in which a camera last drew into this render target.
-  std::int64_t drawnInFrame = -2;
+  /// The frame in which a camera last drew into this render target, and the last in which something showed it.
+  static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 2;
+  std::int64_t drawnInFrame = kNever, shownInFrame = kNever;
   /// A render target is drawn into `multisampled`, and then resolved into the texture.
   Object resolved, multisampled, colorSamples, depthSamples;
+  /// What was drawn into `multisampled` is not yet in the texture.
+  bool isUnresolved = false;
   /// The atlas that `region` lies in, if any.
   Owner atlas;
   Region region;
 };
 
-/// The picture as a texture of its own, uploaded on first use.
+/// The picture as a texture of its own, uploaded on first use. A render target counts as shown in this frame.
 unsigned Upload(const Texture& texture);
 /// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
 void ReleaseIdleTextures();
@@ -38,8 +42,11 @@ void ReleaseIdleTextures();
 void FitDetailTo(glm::ivec2 screen);
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);
-/// Makes what was drawn the target's picture.
+/// What was drawn becomes the target's picture when it is resolved. Until then, what was drawn before stays, so
+/// that whoever shows it need not wait for the driver to finish the new one.
 void EndTarget(const Texture& target);
+/// Makes what was drawn last the target's picture, if it is not yet.
+void Resolve(const Texture& target);
 /// Of a framebuffer that is not multisampled.
 Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size);
 Pixels ReadWindow(glm::ivec2 size);
