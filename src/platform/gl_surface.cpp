@@ -1,5 +1,6 @@
 #include "platform/gl_surface.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -15,8 +16,9 @@ namespace {
 constexpr int kSampleCounts[] = {4, 0};
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 
-/// A rasteriser on the processor pays for every sample of a multisampled window, in time and memory, where a
-/// phone's tiled GPU resolves them on chip for almost nothing. The renderer smooths edges itself without them.
+/// A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
+/// resolves them on chip for almost nothing. On a small window four samples still cost it less time than the
+/// renderer's own smoothing of edges, but on a large one they take more memory than the rest of the game.
 bool IsSoftware() {
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -26,6 +28,12 @@ bool IsSoftware() {
     if (renderer.find(software) != std::string_view::npos) return true;
   }
   return false;
+}
+
+/// Colour and depth, four bytes each, for every sample.
+bool HasRoomForSamples(glm::ivec2 size, int samples) {
+  constexpr std::int64_t kMostSampleBytes = 32 << 20;
+  return std::int64_t{size.x} * size.y * samples * 8 <= kMostSampleBytes;
 }
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
@@ -85,7 +93,7 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
     context_.reset();
     window_ = MakeWindow(size);
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (context_ && (samples == 0 || !IsSoftware())) return;
+    if (context_ && (samples == 0 || !IsSoftware() || HasRoomForSamples(size, samples))) return;
   }
   throw std::runtime_error(
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));

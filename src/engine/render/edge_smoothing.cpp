@@ -17,46 +17,96 @@ void main() {
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The four bilinear reads between the pixel and its diagonal neighbours each average a square of four, so
-// together they see the whole 3x3 neighbourhood. Where its brightness hardly varies the pixel stays as it is.
-// Elsewhere the brightness falls across the edge; two reads along the edge, as far out as the edge is flat,
-// blend the pixel with its neighbours there. A step of a long, nearly level edge is so spread over a few pixels.
+// Where the brightness of a pixel and its four neighbours hardly varies, which is nearly everywhere, the
+// pixel stays. Elsewhere it lies on an edge, which runs level or upright here, and has a brighter and a
+// darker side. Reads along the edge find where it ends on both sides, by where the brightness between the two
+// sides stops being the edge's. A stair step of a slanted edge is such a short edge: a pixel near its end
+// lies under the ramp that the true edge would draw, and takes that much of its neighbour across the edge. A
+// pixel that stands out from its whole neighbourhood, a thin line or a lone dot, is softened by how much it
+// stands out.
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 in vec2 vUv;
 out vec4 result;
 
-const float kLeastContrast = 0.06;
-const float kSharpest = 0.12;
-const float kLongestReach = 4.0;
+const float kLeastContrast = 0.04;
+const float kRelativeContrast = 0.12;
+const int kSearches = 8;
+const float kStrongestSoftening = 0.75;
 
-float Brightness(vec3 colour) {
-  return dot(colour, vec3(0.3, 0.59, 0.11));
+float Brightness(vec4 colour) {
+  return dot(colour.rgb, vec3(0.3, 0.59, 0.11));
+}
+
+float Near(ivec2 at, ivec2 offset) {
+  return Brightness(texelFetch(picture, at + offset, 0));
 }
 
 void main() {
-  vec3 middle = texture(picture, vUv).rgb;
-  float upLeft = Brightness(texture(picture, vUv + vec2(-0.5, 0.5) * texel).rgb);
-  float upRight = Brightness(texture(picture, vUv + vec2(0.5, 0.5) * texel).rgb);
-  float downLeft = Brightness(texture(picture, vUv + vec2(-0.5, -0.5) * texel).rgb);
-  float downRight = Brightness(texture(picture, vUv + vec2(0.5, -0.5) * texel).rgb);
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec4 middle = texelFetch(picture, at, 0);
   float centre = Brightness(middle);
-  float darkest = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
-  float brightest = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
-  if (brightest - darkest < max(kLeastContrast, brightest * kSharpest)) {
-    result = vec4(middle, 1.0);
+  float up = Near(at, ivec2(0, 1)), down = Near(at, ivec2(0, -1));
+  float left = Near(at, ivec2(-1, 0)), right = Near(at, ivec2(1, 0));
+  float darkest = min(centre, min(min(up, down), min(left, right)));
+  float brightest = max(centre, max(max(up, down), max(left, right)));
+  float contrast = brightest - darkest;
+  if (contrast < max(kLeastContrast, brightest * kRelativeContrast)) {
+    result = middle;
     return;
   }
-  vec2 across = vec2((upRight + downRight) - (upLeft + downLeft), (upLeft + upRight) - (downLeft + downRight));
-  vec2 along = vec2(-across.y, across.x);
-  float flatness = min(abs(along.x), abs(along.y)) + 0.25 * (brightest - darkest) + 1e-4;
-  along = clamp(along / flatness, -kLongestReach, kLongestReach) * texel;
-  vec3 near = 0.5 * (texture(picture, vUv - along * (1.0 / 6.0)).rgb + texture(picture, vUv + along * (1.0 / 6.0)).rgb);
-  vec3 far = 0.5 * near + 0.25 * (texture(picture, vUv - along * 0.5).rgb + texture(picture, vUv + along * 0.5).rgb);
-  // Reads that reach past the edge into another shape would smear it: then the nearer blend stands.
-  float farBrightness = Brightness(far);
-  result = vec4(farBrightness < darkest || farBrightness > brightest ? near : far, 1.0);
+  float upLeft = Near(at, ivec2(-1, 1)), upRight = Near(at, ivec2(1, 1));
+  float downLeft = Near(at, ivec2(-1, -1)), downRight = Near(at, ivec2(1, -1));
+
+  float neighbourhood = (2.0 * (up + down + left + right) + upLeft + upRight + downLeft + downRight) / 12.0;
+  float standsOut = smoothstep(0.0, 1.0, clamp(abs(neighbourhood - centre) / contrast, 0.0, 1.0));
+  float softening = standsOut * standsOut * kStrongestSoftening;
+
+  // A level edge changes most from row to row.
+  float rowChange = 2.0 * abs(up + down - 2.0 * centre) + abs(upLeft + downLeft - 2.0 * left) +
+                    abs(upRight + downRight - 2.0 * right);
+  float columnChange = 2.0 * abs(left + right - 2.0 * centre) + abs(upLeft + upRight - 2.0 * up) +
+                       abs(downLeft + downRight - 2.0 * down);
+  bool isLevel = rowChange >= columnChange;
+  float before = isLevel ? down : left, after = isLevel ? up : right;
+  float toOtherSide = isLevel ? texel.y : texel.x;
+  float change = abs(after - centre), edgeBrightness = 0.5 * (centre + after);
+  if (abs(before - centre) > change) {
+    toOtherSide = -toOtherSide;
+    change = abs(before - centre);
+    edgeBrightness = 0.5 * (centre + before);
+  }
+
+  vec2 onEdge = vUv + (isLevel ? vec2(0.0, 0.5 * toOtherSide) : vec2(0.5 * toOtherSide, 0.0));
+  vec2 along = isLevel ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
+  float tolerance = 0.25 * change;
+  vec2 forward = onEdge + along, backward = onEdge - along;
+  float forwardChange = Brightness(texture(picture, forward)) - edgeBrightness;
+  float backwardChange = Brightness(texture(picture, backward)) - edgeBrightness;
+  bool isForwardEnd = abs(forwardChange) >= tolerance, isBackwardEnd = abs(backwardChange) >= tolerance;
+  for (int i = 1; i < kSearches && !(isForwardEnd && isBackwardEnd); ++i) {
+    float stride = i < 4 ? 1.0 : 2.0;
+    if (!isForwardEnd) {
+      forward += along * stride;
+      forwardChange = Brightness(texture(picture, forward)) - edgeBrightness;
+      isForwardEnd = abs(forwardChange) >= tolerance;
+    }
+    if (!isBackwardEnd) {
+      backward -= along * stride;
+      backwardChange = Brightness(texture(picture, backward)) - edgeBrightness;
+      isBackwardEnd = abs(backwardChange) >= tolerance;
+    }
+  }
+  float toForward = isLevel ? forward.x - vUv.x : forward.y - vUv.y;
+  float toBackward = isLevel ? vUv.x - backward.x : vUv.y - backward.y;
+  float nearer = min(toForward, toBackward);
+  float endChange = toForward < toBackward ? forwardChange : backwardChange;
+  // Under the ramp only where the edge turns, at its nearer end, away from the side that this pixel is on.
+  bool isUnderRamp = (endChange < 0.0) != (centre < edgeBrightness);
+  float shift = isUnderRamp ? 0.5 - nearer / (toForward + toBackward) : 0.0;
+  shift = max(shift, softening);
+  result = texture(picture, vUv + (isLevel ? vec2(0.0, shift * toOtherSide) : vec2(shift * toOtherSide, 0.0)));
 })";
 
 struct SmoothingPipeline {
@@ -76,7 +126,7 @@ void EdgeSmoothing::End() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   auto& pipeline = Engine::Local<SmoothingPipeline>();
   pipeline.program.Use();
-  gl::SetUniform(pipeline.texel, Vec4(1.f / Vec2(size_), 0, 0));
+  glUniform2f(pipeline.texel, 1.f / float(size_.x), 1.f / float(size_.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -20,7 +20,8 @@ struct Region {
 struct TextureState : Tracked {
   Object texture;
   double lastUse = 0;
-  /// The frame in which a camera last drew into this render target, and the last in which something showed it.
+  /// The frame in which a camera last drew into this render target, and the last in which something showed
+  /// it.
   static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 2;
   std::int64_t drawnInFrame = kNever, shownInFrame = kNever;
   /// A render target is drawn into `multisampled`, and then resolved into the texture.
@@ -42,8 +43,8 @@ void ReleaseIdleTextures();
 void FitDetailTo(glm::ivec2 screen);
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);
-/// What was drawn becomes the target's picture when it is resolved. Until then, what was drawn before stays, so
-/// that whoever shows it need not wait for the driver to finish the new one.
+/// What was drawn becomes the target's picture when it is resolved. Until then, what was drawn before stays,
+/// so that whoever shows it need not wait for the driver to finish the new one.
 void EndTarget(const Texture& target);
 /// Makes what was drawn last the target's picture, if it is not yet.
 void Resolve(const Texture& target);

@@ -20,7 +20,8 @@ class UiElement : public UiComponent {
   float showDuration = 0.3f, hideDuration = 0.15f;
   /// Hides at once when it starts, unless it has been shown by then.
   bool startHidden = false;
-  /// Whether, once shown, it paints every pixel of the screen opaquely, so that nothing under it need be drawn.
+  /// Whether, once shown, it paints every pixel of the screen opaquely, so that nothing under it need be
+  /// drawn.
   bool coversScreen = false;
   /// Raised when the animation is over.
   Event<> onShown, onHidden;

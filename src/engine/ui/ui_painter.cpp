@@ -17,7 +17,8 @@ namespace {
 bool CoversScreen(const UiNode& node) {
   if (node.state.alpha < 1) return false;
   bool covers = false;
-  ForEachRunning<UiElement>(*node.object, [&](const UiElement& element) { covers |= element.CoversScreen(); });
+  ForEachRunning<UiElement>(*node.object,
+                            [&](const UiElement& element) { covers |= element.CoversScreen(); });
   return covers;
 }
 
