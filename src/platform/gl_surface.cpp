@@ -121,7 +121,8 @@ GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size) const {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Without samples, the renderer's cameras draw into a picture with a depth buffer of its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples_ > 0 ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples_ > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples_);
   const Uint32 flags = kind_ == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,12 @@ struct Region {
   Vec2 origin{0}, size{1};
 };
 
+struct Decoding;
+
 struct TextureState : Tracked {
   Object texture;
+  /// A content picture on its way, decoded and its levels made away from the main thread.
+  std::shared_ptr<Decoding> decoding;
   double lastUse = 0;
   /// The frame in which a camera last drew into this render target, and the last in which something showed
   /// it.
@@ -33,8 +38,22 @@ struct TextureState : Tracked {
   Region region;
 };
 
-/// The picture as a texture of its own, uploaded on first use. A render target counts as shown in this frame.
+/// The picture as a texture of its own, uploaded on first use, when it waits for its decoding if need be. A
+/// render target counts as shown in this frame.
 unsigned Upload(const Texture& texture);
+/// Whether Upload would not wait. If the picture is not yet on its way, it starts decoding away from the main
+/// thread, so that a frame in which it is first shown goes without it rather than wait. True while pictures
+/// are awaited.
+bool IsReady(const Texture& texture);
+/// Starts decoding a content picture that will soon be drawn, unless it is in the atlas or on its way.
+void Prefetch(const Texture& texture);
+/// While one of these lives, every picture that a frame needs is waited for: a screenshot shows them all.
+class AwaitPictures {
+ public:
+  AwaitPictures();
+  ~AwaitPictures();
+  AwaitPictures(const AwaitPictures&) = delete;
+};
 /// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
 void ReleaseIdleTextures();
 /// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them, and the

@@ -49,6 +49,7 @@ Graphics::Graphics() : pass_(std::make_unique<RenderPass>()) {
 Graphics::~Graphics() = default;
 
 Pixels Graphics::Screenshot() {
+  const gl::AwaitPictures everything;
   Engine::Current().Draw();
   return gl::ReadWindow(ScreenSize());
 }

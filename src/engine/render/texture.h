@@ -13,7 +13,8 @@ struct TextureState;
 }
 
 /// A picture for materials, sprites and the interface, or one that a camera draws into. Texture
-/// coordinates run from (0, 0) at the bottom left to (1, 1). Nothing is decoded until it is drawn.
+/// coordinates run from (0, 0) at the bottom left to (1, 1). Nothing is decoded until it is drawn or about to
+/// be.
 class Texture {
  public:
   static constexpr float kPixelsPerUnit = 1.5f;
@@ -38,6 +39,11 @@ class Texture {
 
   /// For a render target, what was drawn into it last.
   Pixels ReadPixels() const;
+  /// The file of a picture from content.
+  std::string ReadBytes() const;
+  /// Starts decoding a large picture from content away from the main thread, for one that will soon be drawn.
+  /// A frame that would have to wait for a picture goes without it; a screenshot waits.
+  void Prefetch() const;
   /// Replaces the picture, and its size, of a texture that was made from pixels.
   void SetPixels(Pixels pixels);
 

@@ -80,6 +80,10 @@ struct Brush {
 
 }  // namespace
 
+void Image::OnEnable() {
+  if (sprite) sprite->Prefetch();
+}
+
 void Image::SetNativeSize() {
   if (sprite) GetRect().SetSize(sprite->NativeSize());
 }
