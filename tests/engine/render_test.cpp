@@ -104,7 +104,7 @@ TEST_F(Render, ATargetIsSharedByNameAndReadsBackUprightAndSeeThrough) {
   EXPECT_THAT(face.At(16, 28), Shows(kClear));
 }
 
-TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAndElseAtOnce) {
+TEST_F(Render, ATargetFollowsWithinAFewFramesWhileFramesAreDrawnOneAfterAnotherAndElseAtOnce) {
   content.Write("targets/face.json", R"({"size": [32, 32]})");
   Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
            "orthographicSize": 0.5, "clear": "Color"}},
@@ -116,11 +116,12 @@ TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAn
   for (const Color color : {kRed, kBlue, kGreen, kRed}) {
     shown.OwnMaterial().color = color;
     Step();
-    if (glm::distance(Seen().ToVec4(), color.ToVec4()) > 0.04f) {
+    // Drawn every fourth frame, and shown in the next.
+    for (int frame = 0; frame < 5 && glm::distance(Seen().ToVec4(), color.ToVec4()) > 0.04f; ++frame) {
       ++staleFrames;
       Step();
-      EXPECT_THAT(Seen(), Shows(color));
     }
+    EXPECT_THAT(Seen(), Shows(color));
     Step(3);  // undrawn
     shown.OwnMaterial().color = kWhite;
     Step();
@@ -177,7 +178,7 @@ TEST_F(Render, NoCameraDrawsWhatNobodySees) {
   EXPECT_EQ(drawFrames().first, 4) << "the window's camera alone";
   Scene::FindObject("Face")->SetActive(true);
   drawFrames(2);  // it is seen, then drawn at once, and then in turns
-  EXPECT_EQ(drawFrames().first, 4 + 2) << "and the target that it shows, every other frame";
+  EXPECT_EQ(drawFrames(8).first, 8 + 2) << "and the target that it shows, every fourth frame";
   isCovered = true;
   const auto [cameras, corner] = drawFrames();
   EXPECT_EQ(cameras, 0);

@@ -101,7 +101,8 @@ void Graphics::DrawTargets(std::span<const Camera* const> cameras) {
     auto turn = std::ranges::find(targetsInTurn_, target, &TargetInTurn::texture);
     if (turn == targetsInTurn_.end()) {
       const bool isTurn = (frame + std::ssize(targetsInTurn_)) % kFramesPerTargetDraw == 0;
-      const bool isStale = target->Gpu().drawnInFrame < frame - kFramesPerTargetDraw;
+      const bool isStale =
+          lastDrawnFrame_ < frame - 1 || target->Gpu().drawnInFrame < frame - kFramesPerTargetDraw;
       turn = targetsInTurn_.insert(turn, {target, IsShown(*target) && (isTurn || isStale), isStale});
     }
     if (turn->isDue) DrawTarget(*camera);

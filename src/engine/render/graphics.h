@@ -54,9 +54,9 @@ class Graphics : public Tracked {
   friend class Renderer;
 
   /// What cameras draw into a texture changes little from one frame to the next. While frames are drawn one
-  /// after another, each such texture is drawn every other frame, in turns, and shown from the next drawn
-  /// frame on, when the driver has long finished it; otherwise at once.
-  static constexpr int kFramesPerTargetDraw = 2;
+  /// after another, each such texture is drawn every fourth frame, in turns, and shown from the next drawn
+  /// frame on, when the driver has long finished it; after a pause in drawing, at once.
+  static constexpr int kFramesPerTargetDraw = 4;
 
   void DrawFrame();
   void ResolveTargets();
