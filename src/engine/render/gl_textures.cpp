@@ -199,7 +199,7 @@ AwaitPictures::~AwaitPictures() {
 
 void Prefetch(const Texture& texture) {
   TextureState& state = texture.Gpu();
-  if (!texture.IsFromContent() || Atlas::Suits(texture) || state.texture || state.decoding) return;
+  if (!texture.IsFromContent() || state.texture || state.decoding) return;
   state.decoding = std::make_shared<Decoding>(texture, Engine::Local<Detail>().skippedLevels);
   state.lastUse = Time::RealNow();
   Engine::Local<Releasable>().emplace_back(state);

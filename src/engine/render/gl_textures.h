@@ -45,7 +45,7 @@ unsigned Upload(const Texture& texture);
 /// thread, so that a frame in which it is first shown goes without it rather than wait. True while pictures
 /// are awaited.
 bool IsReady(const Texture& texture);
-/// Starts decoding a content picture that will soon be drawn, unless it is in the atlas or on its way.
+/// Starts decoding a content picture that will soon be drawn by itself, unless it is already on its way.
 void Prefetch(const Texture& texture);
 /// While one of these lives, every picture that a frame needs is waited for: a screenshot shows them all.
 class AwaitPictures {

@@ -41,9 +41,12 @@ class Texture {
   Pixels ReadPixels() const;
   /// The file of a picture from content.
   std::string ReadBytes() const;
-  /// Starts decoding a large picture from content away from the main thread, for one that will soon be drawn.
-  /// A frame that would have to wait for a picture goes without it; a screenshot waits.
+  /// Starts decoding a picture from content away from the main thread, for one that will soon be drawn by
+  /// itself (not from the interface's atlas). A frame that would have to wait for a picture goes without it;
+  /// a screenshot waits.
   void Prefetch() const;
+  /// Whether the interface draws it from its atlas, which takes it at once.
+  bool IsAtlased() const;
   /// Replaces the picture, and its size, of a texture that was made from pixels.
   void SetPixels(Pixels pixels);
 

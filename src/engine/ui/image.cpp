@@ -81,7 +81,7 @@ struct Brush {
 }  // namespace
 
 void Image::OnEnable() {
-  if (sprite) sprite->Prefetch();
+  if (sprite && !sprite->IsAtlased()) sprite->Prefetch();
 }
 
 void Image::SetNativeSize() {
