@@ -197,7 +197,7 @@ AwaitPictures::~AwaitPictures() {
   --Engine::Local<Patience>().awaiting;
 }
 
-void Prefetch(const Texture& texture) {
+void StartDecoding(const Texture& texture) {
   TextureState& state = texture.Gpu();
   if (!texture.IsFromContent() || state.texture || state.decoding) return;
   state.decoding = std::make_shared<Decoding>(texture, Engine::Local<Detail>().skippedLevels);
@@ -208,7 +208,7 @@ void Prefetch(const Texture& texture) {
 bool IsReady(const Texture& texture) {
   TextureState& state = texture.Gpu();
   if (state.texture || !texture.IsFromContent() || Engine::Local<Patience>().awaiting > 0) return true;
-  Prefetch(texture);
+  StartDecoding(texture);
   if (state.decoding->IsDone()) return true;
   state.lastUse = Time::RealNow();  // so that it is not taken for idle meanwhile
   return false;
@@ -226,7 +226,7 @@ unsigned Upload(const Texture& texture) {
     WriteLevels(std::move(texels), {0, 0}, levels);
     return state.texture.Id();
   }
-  Prefetch(texture);
+  StartDecoding(texture);
   const std::shared_ptr<Decoding> decoding = std::exchange(state.decoding, nullptr);
   std::vector<Texels> levels = decoding->levels.get();
   // The screen's detail changed while it was on its way.

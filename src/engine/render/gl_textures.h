@@ -41,12 +41,10 @@ struct TextureState : Tracked {
 /// The picture as a texture of its own, uploaded on first use, when it waits for its decoding if need be. A
 /// render target counts as shown in this frame.
 unsigned Upload(const Texture& texture);
-/// Whether Upload would not wait. If the picture is not yet on its way, it starts decoding away from the main
-/// thread, so that a frame in which it is first shown goes without it rather than wait. True while pictures
-/// are awaited.
+/// Whether Upload would not wait. If a content picture is not yet on its way, it starts decoding, and making
+/// its levels, away from the main thread, so that the frames until it is ready go without it rather than
+/// wait. True while pictures are awaited.
 bool IsReady(const Texture& texture);
-/// Starts decoding a content picture that will soon be drawn by itself, unless it is already on its way.
-void Prefetch(const Texture& texture);
 /// While one of these lives, every picture that a frame needs is waited for: a screenshot shows them all.
 class AwaitPictures {
  public:

@@ -20,7 +20,6 @@ Material& Renderer::OwnMaterial() {
 
 void Renderer::OnEnable() {
   Graphics::Current().renderers_.Add(*this);
-  if (material && material->texture) material->texture->Prefetch();
 }
 
 void Renderer::OnDisable() {

@@ -77,14 +77,6 @@ std::string Texture::ReadBytes() const {
   return ReadContentBytes(ImagePath(name_));
 }
 
-void Texture::Prefetch() const {
-  gl::Prefetch(*this);
-}
-
-bool Texture::IsAtlased() const {
-  return gl::Atlas::Suits(*this);
-}
-
 void Texture::SetPixels(Pixels pixels) {
   if (origin_ != Origin::Memory) throw std::logic_error("the texture " + name_ + " was not made from pixels");
   if (pixels.rgba.empty()) throw std::invalid_argument("a texture needs at least one pixel");

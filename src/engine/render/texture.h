@@ -13,8 +13,7 @@ struct TextureState;
 }
 
 /// A picture for materials, sprites and the interface, or one that a camera draws into. Texture
-/// coordinates run from (0, 0) at the bottom left to (1, 1). Nothing is decoded until it is drawn or about to
-/// be.
+/// coordinates run from (0, 0) at the bottom left to (1, 1). Nothing is decoded until it is drawn.
 class Texture {
  public:
   static constexpr float kPixelsPerUnit = 1.5f;
@@ -41,12 +40,6 @@ class Texture {
   Pixels ReadPixels() const;
   /// The file of a picture from content.
   std::string ReadBytes() const;
-  /// Starts decoding a picture from content away from the main thread, for one that will soon be drawn by
-  /// itself (not from the interface's atlas). A frame that would have to wait for a picture goes without it;
-  /// a screenshot waits.
-  void Prefetch() const;
-  /// Whether the interface draws it from its atlas, which takes it at once.
-  bool IsAtlased() const;
   /// Replaces the picture, and its size, of a texture that was made from pixels.
   void SetPixels(Pixels pixels);
 

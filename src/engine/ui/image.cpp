@@ -80,10 +80,6 @@ struct Brush {
 
 }  // namespace
 
-void Image::OnEnable() {
-  if (sprite && !sprite->IsAtlased()) sprite->Prefetch();
-}
-
 void Image::SetNativeSize() {
   if (sprite) GetRect().SetSize(sprite->NativeSize());
 }

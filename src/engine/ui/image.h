@@ -40,10 +40,6 @@ class Image : public Graphic {
 
   void Draw(QuadBatch& batch, const UiState& state) const override;
 
- private:
-  /// A screen's pictures start on their way as it appears.
-  void OnEnable() override;
-
   EDGEWISE_FIELDS(Image, (Graphic), sprite, fit, borderScale, fill, fillAmount, fillReversed, grey, additive)
 };
 
