@@ -1,5 +1,6 @@
 #include "platform/gl_surface.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -13,6 +14,27 @@ namespace edgewise::platform {
 namespace {
 
 constexpr int kSampleCounts[] = {4, 0};
+constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+
+/// A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
+/// resolves them on chip for almost nothing. On a small window four samples still cost it less time than the
+/// renderer's own smoothing of edges, but on a large one they take more memory than the rest of the game.
+bool IsSoftware() {
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  const std::string_view renderer = name ? name : "";
+  for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+    if (renderer.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+/// Colour and depth, four bytes each, for every sample.
+bool HasRoomForSamples(glm::ivec2 size, int samples) {
+  constexpr std::int64_t kMostSampleBytes = 32 << 20;
+  return std::int64_t{size.x} * size.y * samples * 8 <= kMostSampleBytes;
+}
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
 /// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
@@ -68,9 +90,10 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
   KeepFreedMemory();
   for (const int samples : kSampleCounts) {
     samples_ = samples;
+    context_.reset();
     window_ = MakeWindow(size);
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (context_) return;
+    if (context_ && (samples == 0 || !IsSoftware() || HasRoomForSamples(size, samples))) return;
   }
   throw std::runtime_error(
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));
@@ -98,7 +121,8 @@ GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size) const {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Without samples, the renderer's cameras draw into a picture with a depth buffer of its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples_ > 0 ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples_ > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples_);
   const Uint32 flags = kind_ == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;

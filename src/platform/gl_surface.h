@@ -9,7 +9,8 @@ struct SDL_Window;
 
 namespace edgewise::platform {
 
-/// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it.
+/// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it, except on a software
+/// rasteriser when the samples would take much memory. The renderer then smooths edges itself.
 class GlSurface {
  public:
   enum class Kind { OnScreen, Offscreen };

@@ -104,7 +104,7 @@ TEST_F(Render, ATargetIsSharedByNameAndReadsBackUprightAndSeeThrough) {
   EXPECT_THAT(face.At(16, 28), Shows(kClear));
 }
 
-TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAndElseAtOnce) {
+TEST_F(Render, ATargetFollowsWithinAFewFramesWhileFramesAreDrawnOneAfterAnotherAndElseAtOnce) {
   content.Write("targets/face.json", R"({"size": [32, 32]})");
   Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
            "orthographicSize": 0.5, "clear": "Color"}},
@@ -116,11 +116,12 @@ TEST_F(Render, ATargetFollowsWithinTwoFramesWhileFramesAreDrawnOneAfterAnotherAn
   for (const Color color : {kRed, kBlue, kGreen, kRed}) {
     shown.OwnMaterial().color = color;
     Step();
-    if (glm::distance(Seen().ToVec4(), color.ToVec4()) > 0.04f) {
+    // Drawn every fourth frame, and shown in the next.
+    for (int frame = 0; frame < 5 && glm::distance(Seen().ToVec4(), color.ToVec4()) > 0.04f; ++frame) {
       ++staleFrames;
       Step();
-      EXPECT_THAT(Seen(), Shows(color));
     }
+    EXPECT_THAT(Seen(), Shows(color));
     Step(3);  // undrawn
     shown.OwnMaterial().color = kWhite;
     Step();
@@ -146,6 +147,65 @@ TEST_F(Render, CamerasThatShareATargetAllDrawWhenItIsDue) {
     Named<MeshRenderer>("Over").OwnMaterial().color = color;
     Step();
     EXPECT_THAT(Seen(), Shows(color));
+  }
+}
+
+TEST_F(Render, NoCameraDrawsWhatNobodySees) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Color"}},
+          {"position": [50, 0, 0], "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#00ff00"}}},
+          {"name": "Face", "active": false, "SpriteRenderer": {"sprite": "targets/face", "size": 1}})");
+  Graphics& graphics = Graphics::Current();
+  bool isCovered = false;
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    if (!isCovered) return;
+    graphics.CoverWindow();
+    batch.Rectangle(nullptr, {{0, 0}, ScreenSize()}, kBlue);
+  });
+  // Cameras drawn over frames that follow each other, and the picture of the last.
+  const auto drawFrames = [&](int count = 4) {
+    int cameras = 0;
+    Pixels picture;
+    for (int i = 0; i < count; ++i) {
+      Step();
+      picture = graphics.Screenshot();
+      cameras += graphics.Stats().cameras;
+    }
+    return std::pair(cameras, picture.At(0, 0));
+  };
+  graphics.Screenshot();  // draws the target once, since it has never been drawn
+  EXPECT_EQ(drawFrames().first, 4) << "the window's camera alone";
+  Scene::FindObject("Face")->SetActive(true);
+  drawFrames(2);  // it is seen, then drawn at once, and then in turns
+  EXPECT_EQ(drawFrames(8).first, 8 + 2) << "and the target that it shows, every fourth frame";
+  isCovered = true;
+  const auto [cameras, corner] = drawFrames();
+  EXPECT_EQ(cameras, 0);
+  EXPECT_THAT(corner, Shows(kBlue));
+}
+
+TEST_F(Render, EdgesAreSmoothOnAScreenOfAnySize) {
+  // The larger screen is not multisampled on a software rasteriser, and the renderer smooths its edges
+  // itself.
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+    deviceOptions.size = size;
+    Restart();
+    Load(R"({"rotation": [0, 0, 10], "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit"}}})");
+    const Pixels picture = Graphics::Current().Screenshot();
+    // Along the left edge of the turned square, most rows have a pixel that is neither black nor white, where
+    // without smoothing every pixel is one or the other.
+    int rowsWithARamp = 0, rows = 0;
+    for (int y = size.y * 2 / 5; y < size.y * 3 / 5; ++y, ++rows) {
+      for (int x = 0; x < size.x / 2; ++x) {
+        const float grey = picture.At(x, y).g;
+        if (grey > 0.15f && grey < 0.85f) {
+          ++rowsWithARamp;
+          break;
+        }
+      }
+    }
+    EXPECT_GT(rowsWithARamp, rows / 2) << "at " << size.x << "x" << size.y;
   }
 }
 

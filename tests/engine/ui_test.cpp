@@ -265,6 +265,38 @@ TEST_F(UiTest, ADialogBlocksWhatIsBehindAndTakesNoInputWhileHiding) {
   EXPECT_THAT(Reachable(), Contains("Offer"));
 }
 
+TEST_F(UiTest, AnElementThatCoversTheScreenHidesTheWorldAndTheInterfaceUnderItOnceShown) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"name": "Eye", "position": [0, 0, -5], "Camera": {"clear": "Color"}},
+          {"name": "Lens", "position": [50, 0, -5], "Camera": {"targetTexture": "targets/face"}},
+          {"name": "Face", "UiRect": {"size": 100}, "Image": {"sprite": "targets/face"}},
+          {"name": "Cover", "UiRect": {"anchor": "Stretch"}, "Image": {"color": "#204080"},
+           "UiElement": {"coversScreen": true, "startHidden": true}})");
+  Graphics& graphics = Graphics::Current();
+  // The window's camera and the face's, which is drawn every fourth frame, over four frames.
+  const auto camerasDrawn = [&] {
+    int cameras = 0;
+    for (int i = 0; i < 4; ++i) {
+      Step();
+      graphics.Screenshot();
+      cameras += graphics.Stats().cameras;
+    }
+    return cameras;
+  };
+  camerasDrawn();
+  EXPECT_EQ(camerasDrawn(), 5);
+  UiElement& cover = *The<UiElement>("Cover");
+  cover.Show();
+  EXPECT_EQ(camerasDrawn(), 5) << "while it fades in";
+  StepSeconds(0.5);
+  camerasDrawn();  // the face, shown in the last frame drawn, follows once more
+  EXPECT_EQ(camerasDrawn(), 0);
+  EXPECT_NEAR(graphics.Screenshot().At(360, 640).b, 0x80 / 255.f, 0.02f);
+  cover.Hide();
+  EXPECT_GE(camerasDrawn(), 4 + 1) << "while it fades out, the face at once";
+  EXPECT_EQ(camerasDrawn(), 5);
+}
+
 TEST_F(UiTest, AnElementObeysTheLastCall) {
   Load(R"({"name": "E", "UiElement": {"startHidden": true}})");
   UiElement& element = *The<UiElement>("E");

@@ -1,8 +1,11 @@
 #include "engine/render/gl_textures.h"
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include <GLES3/gl3.h>
 
@@ -90,21 +93,45 @@ Texels Halved(const Texels& texels, glm::ivec2 size) {
   return half;
 }
 
-/// A picture at the detail of this screen.
-Texels Reduced(Texels texels) {
-  for (int level = 0; level < Engine::Local<Detail>().skippedLevels; ++level)
-    texels = Halved(texels, (texels.size + 1) / 2);
+/// A picture at a detail that leaves out so many of its finest levels.
+Texels Reduced(Texels texels, int skippedLevels) {
+  for (int level = 0; level < skippedLevels; ++level) texels = Halved(texels, (texels.size + 1) / 2);
   return texels;
 }
 
-/// Into the bound texture. Averaging here is far quicker than a software driver's first mipmap.
-void WriteLevels(Texels texels, glm::ivec2 corner, int levels) {
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) texels = Halved(texels, glm::max(texels.size / 2, 1));
+/// A picture at the detail of this screen.
+Texels Reduced(Texels texels) {
+  return Reduced(std::move(texels), Engine::Local<Detail>().skippedLevels);
+}
+
+/// Each half the size of the one before. Averaging here is far quicker than a software driver's first mipmap.
+std::vector<Texels> Levels(Texels texels, int levels) {
+  std::vector<Texels> all{std::move(texels)};
+  while (std::ssize(all) < levels) all.push_back(Halved(all.back(), glm::max(all.back().size / 2, 1)));
+  return all;
+}
+
+/// Into the bound texture.
+void WriteLevels(std::span<const Texels> levels, glm::ivec2 corner) {
+  for (int level = 0; level < std::ssize(levels); ++level) {
+    const Texels& texels = levels[level];
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, texels.size.x, texels.size.y,
                     GL_RGBA, GL_UNSIGNED_BYTE, texels.rows.data());
   }
 }
+
+void WriteLevels(Texels texels, glm::ivec2 corner, int levels) {
+  WriteLevels(Levels(std::move(texels), levels), corner);
+}
+
+int LevelCount(glm::ivec2 size) {
+  return 1 + std::ilogb(std::max(size.x, size.y));
+}
+
+/// How many frames, in a row, are waiting for pictures.
+struct Patience {
+  int awaiting = 0;
+};
 
 Object MakeTexture(glm::ivec2 size, int levels) {
   Object texture(Kind::Texture);
@@ -130,7 +157,7 @@ Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size, int coun
   return samples;
 }
 
-void Resolve(unsigned from, unsigned to, glm::ivec2 size) {
+void CopySamples(unsigned from, unsigned to, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -142,16 +169,74 @@ glm::ivec2 PaddedSize(glm::ivec2 size) {
 
 }  // namespace
 
+/// The file is read on the main thread, which owns the content; all the rest is done on another.
+/// The thread owns all that it touches, so a picture that is given up on, or the end of the run, need not
+/// wait.
+struct Decoding {
+  int skippedLevels;
+  std::future<std::vector<Texels>> levels;
+
+  Decoding(const Texture& texture, int skipped) : skippedLevels(skipped) {
+    std::packaged_task<std::vector<Texels>()> task(
+        [bytes = texture.ReadBytes(), name = texture.Name(), skipped] {
+          Texels texels = Reduced(ToTexels(DecodeImage(bytes, name)), skipped);
+          const int count = LevelCount(texels.size);
+          return Levels(std::move(texels), count);
+        });
+    levels = task.get_future();
+    std::thread(std::move(task)).detach();
+  }
+  bool IsDone() const { return levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+AwaitPictures::AwaitPictures() {
+  ++Engine::Local<Patience>().awaiting;
+}
+
+AwaitPictures::~AwaitPictures() {
+  --Engine::Local<Patience>().awaiting;
+}
+
+void StartDecoding(const Texture& texture) {
+  TextureState& state = texture.Gpu();
+  if (!texture.IsFromContent() || state.texture || state.decoding) return;
+  state.decoding = std::make_shared<Decoding>(texture, Engine::Local<Detail>().skippedLevels);
+  state.lastUse = Time::RealNow();
+  Engine::Local<Releasable>().emplace_back(state);
+}
+
+bool IsReady(const Texture& texture) {
+  TextureState& state = texture.Gpu();
+  if (state.texture || !texture.IsFromContent() || Engine::Local<Patience>().awaiting > 0) return true;
+  StartDecoding(texture);
+  if (state.decoding->IsDone()) return true;
+  state.lastUse = Time::RealNow();  // so that it is not taken for idle meanwhile
+  return false;
+}
+
 unsigned Upload(const Texture& texture) {
   TextureState& state = texture.Gpu();
   state.lastUse = Time::RealNow();
+  if (texture.IsRenderTarget()) state.shownInFrame = Time::Frame();
   if (state.texture) return state.texture.Id();
-  if (texture.IsFromContent()) Engine::Local<Releasable>().emplace_back(state);
-  Texels texels = ToTexels(texture.ReadPixels());
-  if (texture.IsFromContent()) texels = Reduced(std::move(texels));
-  const int levels = texture.IsRenderTarget() ? 1 : 1 + std::ilogb(std::max(texels.size.x, texels.size.y));
-  state.texture = MakeTexture(texels.size, levels);
-  WriteLevels(std::move(texels), {0, 0}, levels);
+  if (!texture.IsFromContent()) {
+    Texels texels = ToTexels(texture.ReadPixels());
+    const int levels = texture.IsRenderTarget() ? 1 : LevelCount(texels.size);
+    state.texture = MakeTexture(texels.size, levels);
+    WriteLevels(std::move(texels), {0, 0}, levels);
+    return state.texture.Id();
+  }
+  StartDecoding(texture);
+  const std::shared_ptr<Decoding> decoding = std::exchange(state.decoding, nullptr);
+  std::vector<Texels> levels = decoding->levels.get();
+  // The screen's detail changed while it was on its way.
+  if (decoding->skippedLevels != Engine::Local<Detail>().skippedLevels) {
+    Texels texels = Reduced(ToTexels(texture.ReadPixels()));
+    const int count = LevelCount(texels.size);
+    levels = Levels(std::move(texels), count);
+  }
+  state.texture = MakeTexture(levels.front().size, std::ssize(levels));
+  WriteLevels(levels, {0, 0});
   return state.texture.Id();
 }
 
@@ -164,6 +249,7 @@ void FitDetailTo(glm::ivec2 screen) {
   current = skipped;
   for (const Ref<TextureState>& state : Engine::Local<Releasable>()) {
     if (state) state->texture = {};
+    if (state) state->decoding = nullptr;
   }
   Engine::Local<Releasable>().clear();
   Engine::Local<CurrentAtlas>().atlas.reset();
@@ -171,17 +257,20 @@ void FitDetailTo(glm::ivec2 screen) {
 
 void ReleaseIdleTextures() {
   std::erase_if(Engine::Local<Releasable>(), [](const Ref<TextureState>& state) {
-    if (state && Time::RealNow() - state->lastUse > kIdleSeconds) state->texture = {};
-    return !state || !state->texture;
+    if (state && Time::RealNow() - state->lastUse > kIdleSeconds) {
+      state->texture = {};
+      state->decoding = nullptr;
+    }
+    return !state || (!state->texture && !state->decoding);
   });
 }
 
 void BeginTarget(const Texture& target) {
   TextureState& state = target.Gpu();
   if (state.multisampled) return glBindFramebuffer(GL_FRAMEBUFFER, state.multisampled.Id());
-  const unsigned texture = Upload(target);
+  if (!state.texture) state.texture = MakeTexture(target.Size(), 1);
   state.resolved = MakeFramebuffer();
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Id(), 0);
   state.multisampled = MakeFramebuffer();
   state.colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, target.Size());
   state.depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.Size());
@@ -191,7 +280,13 @@ void BeginTarget(const Texture& target) {
 }
 
 void EndTarget(const Texture& target) {
-  Resolve(target.Gpu().multisampled.Id(), target.Gpu().resolved.Id(), target.Size());
+  target.Gpu().isUnresolved = true;
+}
+
+void Resolve(const Texture& target) {
+  TextureState& state = target.Gpu();
+  if (!std::exchange(state.isUnresolved, false)) return;
+  CopySamples(state.multisampled.Id(), state.resolved.Id(), target.Size());
 }
 
 Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size) {
@@ -215,7 +310,7 @@ Pixels ReadWindow(glm::ivec2 size) {
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   const Object copy = MakeFramebuffer();
   const Object colors = AttachSamples(GL_COLOR_ATTACHMENT0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size, 0);
-  Resolve(0, copy.Id(), size);
+  CopySamples(0, copy.Id(), size);
   return ReadFramebuffer(copy.Id(), size);
 }
 

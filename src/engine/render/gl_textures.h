@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,20 +18,40 @@ struct Region {
   Vec2 origin{0}, size{1};
 };
 
+struct Decoding;
+
 struct TextureState : Tracked {
   Object texture;
+  /// A content picture on its way, decoded and its levels made away from the main thread.
+  std::shared_ptr<Decoding> decoding;
   double lastUse = 0;
-  /// The frame in which a camera last drew into this render target.
-  std::int64_t drawnInFrame = -2;
+  /// The frame in which a camera last drew into this render target, and the last in which something showed
+  /// it.
+  static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 2;
+  std::int64_t drawnInFrame = kNever, shownInFrame = kNever;
   /// A render target is drawn into `multisampled`, and then resolved into the texture.
   Object resolved, multisampled, colorSamples, depthSamples;
+  /// What was drawn into `multisampled` is not yet in the texture.
+  bool isUnresolved = false;
   /// The atlas that `region` lies in, if any.
   Owner atlas;
   Region region;
 };
 
-/// The picture as a texture of its own, uploaded on first use.
+/// The picture as a texture of its own, uploaded on first use, when it waits for its decoding if need be. A
+/// render target counts as shown in this frame.
 unsigned Upload(const Texture& texture);
+/// Whether Upload would not wait. If a content picture is not yet on its way, it starts decoding, and making
+/// its levels, away from the main thread, so that the frames until it is ready go without it rather than
+/// wait. True while pictures are awaited.
+bool IsReady(const Texture& texture);
+/// While one of these lives, every picture that a frame needs is waited for: a screenshot shows them all.
+class AwaitPictures {
+ public:
+  AwaitPictures();
+  ~AwaitPictures();
+  AwaitPictures(const AwaitPictures&) = delete;
+};
 /// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
 void ReleaseIdleTextures();
 /// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them, and the
@@ -38,8 +60,11 @@ void ReleaseIdleTextures();
 void FitDetailTo(glm::ivec2 screen);
 /// Binds a render target's framebuffer.
 void BeginTarget(const Texture& target);
-/// Makes what was drawn the target's picture.
+/// What was drawn becomes the target's picture when it is resolved. Until then, what was drawn before stays,
+/// so that whoever shows it need not wait for the driver to finish the new one.
 void EndTarget(const Texture& target);
+/// Makes what was drawn last the target's picture, if it is not yet.
+void Resolve(const Texture& target);
 /// Of a framebuffer that is not multisampled.
 Pixels ReadFramebuffer(unsigned framebuffer, glm::ivec2 size);
 Pixels ReadWindow(glm::ivec2 size);

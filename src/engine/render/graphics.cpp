@@ -4,6 +4,7 @@
 
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/render_pass.h"
 #include "platform/platform.h"
@@ -48,6 +49,7 @@ Graphics::Graphics() : pass_(std::make_unique<RenderPass>()) {
 Graphics::~Graphics() = default;
 
 Pixels Graphics::Screenshot() {
+  const gl::AwaitPictures everything;
   Engine::Current().Draw();
   return gl::ReadWindow(ScreenSize());
 }
@@ -59,10 +61,15 @@ void Graphics::Finish() {
 void Graphics::DrawFrame() {
   gl::Context& context = gl::Context::Current();
   context.drawCalls = context.triangles = 0;
+  stats_ = {};
   gl::FitDetailTo(glm::ivec2(ScreenSize()));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
 
+  // The interface says what it covers and which targets it shows before any camera draws.
+  isWindowCovered_ = false;
+  DrawOverlay(onDrawInterface);
+  ResolveTargets();
   orderedCameras_.clear();
   cameras_.ForEach([&](const Camera& camera) {
     orderedCameras_.insert(std::ranges::upper_bound(orderedCameras_, &camera, DrawsBefore), &camera);
@@ -71,9 +78,18 @@ void Graphics::DrawFrame() {
       orderedCameras_, [](const Camera* camera) { return camera->targetTexture != nullptr; });
   DrawTargets({orderedCameras_.begin(), firstOfWindow});
   DrawWindow({firstOfWindow, orderedCameras_.end()});
-  DrawOverlays();
+  FlushOverlay();
+  DrawOverlay(onDrawDebug);
+  FlushOverlay();
   gl::ReleaseIdleTextures();
-  stats_ = {context.drawCalls, context.triangles};
+  lastDrawnFrame_ = Time::Frame();
+  stats_.drawCalls = context.drawCalls;
+  stats_.triangles = context.triangles;
+}
+
+void Graphics::ResolveTargets() {
+  for (const Asset<Texture>& target : unresolved_) gl::Resolve(*target);
+  unresolved_.clear();
 }
 
 void Graphics::DrawTargets(std::span<const Camera* const> cameras) {
@@ -85,44 +101,72 @@ void Graphics::DrawTargets(std::span<const Camera* const> cameras) {
     auto turn = std::ranges::find(targetsInTurn_, target, &TargetInTurn::texture);
     if (turn == targetsInTurn_.end()) {
       const bool isTurn = (frame + std::ssize(targetsInTurn_)) % kFramesPerTargetDraw == 0;
-      turn = targetsInTurn_.insert(turn, {target, isTurn || target->Gpu().drawnInFrame < frame - 1});
+      const bool isStale =
+          lastDrawnFrame_ < frame - 1 || target->Gpu().drawnInFrame < frame - kFramesPerTargetDraw;
+      turn = targetsInTurn_.insert(turn, {target, IsShown(*target) && (isTurn || isStale), isStale});
     }
     if (turn->isDue) DrawTarget(*camera);
   }
+  // A picture that has not followed for a while is shown at once; the others when the next frame begins.
+  for (const TargetInTurn& turn : targetsInTurn_) {
+    if (turn.isDue && turn.isStale) gl::Resolve(*turn.texture);
+  }
+}
+
+/// Shown by the interface of this frame, by a camera of the frame before, or not yet drawn at all.
+bool Graphics::IsShown(const Texture& target) const {
+  const gl::TextureState& state = target.Gpu();
+  return state.shownInFrame >= lastDrawnFrame_ || state.drawnInFrame == gl::TextureState::kNever;
 }
 
 void Graphics::DrawTarget(const Camera& camera) {
-  camera.targetTexture->Gpu().drawnInFrame = Time::Frame();
+  gl::TextureState& state = camera.targetTexture->Gpu();
   gl::BeginTarget(*camera.targetTexture);
   SetViewport(camera.PixelSize());
   DrawCamera(camera);
   gl::EndTarget(*camera.targetTexture);
+  if (std::ranges::find(unresolved_, camera.targetTexture.get(), &Asset<Texture>::get) == unresolved_.end())
+    unresolved_.push_back(camera.targetTexture);
+  state.drawnInFrame = Time::Frame();
 }
 
 void Graphics::DrawWindow(std::span<const Camera* const> cameras) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SetViewport(ScreenSize());
+  if (isWindowCovered_) return Clear(CameraClear::Color, kBlack);
   // Whatever comes before a camera that paints the whole window would never be seen.
   for (std::size_t i = cameras.size(); i-- > 0;) {
     if (!Covers(*cameras[i])) continue;
     cameras = cameras.subspan(i);
     break;
   }
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0 || cameras.empty()) return DrawCameras(cameras);
+  if (!smoothing_) smoothing_ = std::make_unique<EdgeSmoothing>();
+  smoothing_->Begin(glm::ivec2(ScreenSize()));
+  DrawCameras(cameras);
+  smoothing_->End();
+}
+
+void Graphics::DrawCameras(std::span<const Camera* const> cameras) {
   if (cameras.empty() || !Covers(*cameras.front())) Clear(CameraClear::Color, kBlack);
   for (const Camera* camera : cameras) DrawCamera(*camera);
 }
 
 void Graphics::DrawCamera(const Camera& camera) {
+  ++stats_.cameras;
   Clear(camera.clear, camera.targetTexture ? camera.background : camera.background.WithAlpha(1));
   pass_->Run(camera, renderers_);
 }
 
-void Graphics::DrawOverlays() {
-  for (const auto* signal : {&onDrawInterface, &onDrawDebug}) {
-    Guarded([&] { (*signal)(overlay_); });
-    glDisable(GL_DEPTH_TEST);
-    overlay_.Flush(PixelProjection(ScreenSize()));
-  }
+void Graphics::DrawOverlay(Signal<QuadBatch&>& signal) {
+  Guarded([&] { signal(overlay_); });
+}
+
+void Graphics::FlushOverlay() {
+  glDisable(GL_DEPTH_TEST);
+  overlay_.Flush(PixelProjection(ScreenSize()));
 }
 
 }  // namespace edgewise

@@ -135,6 +135,7 @@ void MeshPipeline::Begin(const View& view, const Lighting& lighting, bool hasFog
 void MeshPipeline::Draw(const Mesh& mesh, const Renderer& renderer, const Mat4& world,
                         std::span<const Mat4> joints) {
   const Material& material = renderer.SharedMaterial();
+  if (material.texture && !gl::IsReady(*material.texture)) return;
   const std::span<const Mat4> places = joints.empty() ? std::span(&world, 1) : joints;
   const bool isLit = material.shader == Shader::Lit;
   const Lightmap* lightmap = isLit ? LightmapOf(renderer) : nullptr;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -44,6 +45,10 @@ void Pixels::Set(int x, int y, Color color) {
 }
 
 Pixels DecodeImage(std::string_view bytes, std::string_view name) {
+  // Pictures are decoded away from the main thread too, and the image library's loaders keep state of their
+  // own.
+  static std::mutex oneAtATime;
+  const std::lock_guard lock(oneAtATime);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   // The library knows many more formats, and none of them should see a file from outside.

@@ -91,6 +91,7 @@ void QuadBatch::Triangle(const Texture* texture, const std::array<QuadVertex, 3>
 
 void QuadBatch::Triangles(const Texture* texture, std::span<const QuadVertex> vertices,
                           std::span<const std::uint16_t> indices, QuadShading shading) {
+  if (texture && !gl::Atlas::Suits(*texture) && !gl::IsReady(*texture)) return;
   Add(RegionOf(texture), vertices, indices,
       ToBytes({float(shading == QuadShading::Grey), 0, 0, float(shading == QuadShading::Additive)}));
 }

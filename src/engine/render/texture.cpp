@@ -68,8 +68,13 @@ Asset<Texture> Texture::RenderTarget(glm::ivec2 size, std::string name) {
 
 Pixels Texture::ReadPixels() const {
   if (origin_ == Origin::Memory) return pixels_;
-  if (origin_ == Origin::Content) return DecodeImage(ReadContentBytes(ImagePath(name_)), ImagePath(name_));
+  if (origin_ == Origin::Content) return DecodeImage(ReadBytes(), ImagePath(name_));
+  gl::Resolve(*this);
   return gpu_->resolved ? gl::ReadFramebuffer(gpu_->resolved.Id(), size_) : Pixels(size_);
+}
+
+std::string Texture::ReadBytes() const {
+  return ReadContentBytes(ImagePath(name_));
 }
 
 void Texture::SetPixels(Pixels pixels) {

@@ -38,6 +38,8 @@ class Texture {
 
   /// For a render target, what was drawn into it last.
   Pixels ReadPixels() const;
+  /// The file of a picture from content.
+  std::string ReadBytes() const;
   /// Replaces the picture, and its size, of a texture that was made from pixels.
   void SetPixels(Pixels pixels);
 

@@ -20,6 +20,9 @@ class UiElement : public UiComponent {
   float showDuration = 0.3f, hideDuration = 0.15f;
   /// Hides at once when it starts, unless it has been shown by then.
   bool startHidden = false;
+  /// Whether, once shown, it paints every pixel of the screen opaquely, so that nothing under it need be
+  /// drawn.
+  bool coversScreen = false;
   /// Raised when the animation is over.
   Event<> onShown, onHidden;
 
@@ -35,6 +38,8 @@ class UiElement : public UiComponent {
   bool IsVisible() const { return Object().IsActive() && !IsHiding(); }
   bool IsHiding() const { return stage_ == Stage::Hiding; }
   bool IsAnimating() const { return stage_ == Stage::Showing || stage_ == Stage::Hiding; }
+  /// Covers the screen now: it says it would, and it is neither coming nor going.
+  bool CoversScreen() const { return coversScreen && Object().IsActive() && !IsAnimating(); }
 
   void Modify(UiState& state) const override;
 
@@ -55,7 +60,7 @@ class UiElement : public UiComponent {
   Tween tween_;
 
   EDGEWISE_FIELDS(UiElement, (UiComponent), animation, panel, slideFrom, showDuration, hideDuration,
-                  startHidden, onShown, onHidden)
+                  startHidden, coversScreen, onShown, onHidden)
 };
 
 }  // namespace edgewise

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_element.h"
 
 namespace edgewise {
 
@@ -11,8 +12,30 @@ UiPainter::UiPainter() {
   Graphics::Current().onDrawInterface.Add(this, &UiPainter::Draw);
 }
 
+namespace {
+
+bool CoversScreen(const UiNode& node) {
+  if (node.state.alpha < 1) return false;
+  bool covers = false;
+  ForEachRunning<UiElement>(*node.object,
+                            [&](const UiElement& element) { covers |= element.CoversScreen(); });
+  return covers;
+}
+
+/// What lies under the last element that covers the screen is never seen.
+std::span<const UiNode> Seen(std::span<const UiNode> nodes) {
+  for (std::size_t i = nodes.size(); i-- > 0;) {
+    if (!CoversScreen(nodes[i])) continue;
+    Graphics::Current().CoverWindow();
+    return nodes.subspan(i);
+  }
+  return nodes;
+}
+
+}  // namespace
+
 void UiPainter::Draw(QuadBatch& batch) {
-  for (const UiNode& node : Canvases::Current().InDrawingOrder(Canvases::Poses::Show)) {
+  for (const UiNode& node : Seen(Canvases::Current().InDrawingOrder(Canvases::Poses::Show))) {
     const UiState& state = node.state;
     if (state.clip && (state.clip->Size().x <= 0 || state.clip->Size().y <= 0)) continue;
     if (state.clip) batch.PushClip(*state.clip);
