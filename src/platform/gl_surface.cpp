@@ -38,11 +38,13 @@ bool HasRoomForSamples(glm::ivec2 size, int samples) {
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
 /// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
-/// textures, and those should go back.
+/// textures, and those should go back. Each thread that decodes a picture would otherwise get a pool of its
+/// own, which keeps what it freed; two pools are enough for the main thread and the decoders.
 void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, kMegabyte);
+  mallopt(M_ARENA_MAX, 2);
 }
 
 /// The driver is unloaded with much of its start-up memory unfreed. While one of these lives, what is

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/time.h"
+#include "platform/memory.h"
 
 namespace edgewise::gl {
 
@@ -127,6 +128,13 @@ void WriteLevels(Texels texels, glm::ivec2 corner, int levels) {
 int LevelCount(glm::ivec2 size) {
   return 1 + std::ilogb(std::max(size.x, size.y));
 }
+
+/// Whether pictures were released since the allocator last gave freed memory back to the system, and when it
+/// did.
+struct GivingBack {
+  bool isDue = false;
+  double last = -kIdleSeconds;
+};
 
 /// How many frames, in a row, are waiting for pictures.
 struct Patience {
@@ -253,11 +261,20 @@ void FitDetailTo(glm::ivec2 screen) {
   }
   Engine::Local<Releasable>().clear();
   Engine::Local<CurrentAtlas>().atlas.reset();
+  Engine::Local<GivingBack>().isDue = true;
 }
 
 void ReleaseIdleTextures() {
-  std::erase_if(Engine::Local<Releasable>(), [](const Ref<TextureState>& state) {
+  // The driver lets go of a deleted texture's storage once the frame that last drew it is done: a frame
+  // later.
+  GivingBack& givingBack = Engine::Local<GivingBack>();
+  if (givingBack.isDue && Time::RealNow() - givingBack.last >= kIdleSeconds) {
+    platform::GiveBackFreedMemory();
+    givingBack = {.last = Time::RealNow()};
+  }
+  std::erase_if(Engine::Local<Releasable>(), [&](const Ref<TextureState>& state) {
     if (state && Time::RealNow() - state->lastUse > kIdleSeconds) {
+      givingBack.isDue |= state->texture || state->decoding;
       state->texture = {};
       state->decoding = nullptr;
     }
