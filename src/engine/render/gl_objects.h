@@ -19,7 +19,7 @@ class Context : public Tracked {
   ~Context() override;
 
   /// Since they were last set to zero.
-  int drawCalls = 0, triangles = 0;
+  int drawCalls = 0, triangles = 0, atlasPlacements = 0;
 
  private:
   friend class Object;

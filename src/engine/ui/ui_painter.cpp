@@ -1,15 +1,23 @@
 #include "engine/ui/ui_painter.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/particles/particle_system.h"
+#include "engine/render/gl_textures.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_element.h"
 
 namespace edgewise {
 
 UiPainter::UiPainter() {
   Graphics::Current().onDrawInterface.Add(this, &UiPainter::Draw);
+  Scene::Current().onSceneLoaded.Add(this, [this] { isCollectDue_ = true; });
 }
 
 namespace {
@@ -35,6 +43,8 @@ std::span<const UiNode> Seen(std::span<const UiNode> nodes) {
 }  // namespace
 
 void UiPainter::Draw(QuadBatch& batch) {
+  // Before anything of this frame is drawn, so that writing to the atlas never waits for the driver.
+  PlaceSomeAhead();
   for (const UiNode& node : Seen(Canvases::Current().InDrawingOrder(Canvases::Poses::Show))) {
     const UiState& state = node.state;
     if (state.clip && (state.clip->Size().x <= 0 || state.clip->Size().y <= 0)) continue;
@@ -48,6 +58,36 @@ void UiPainter::Draw(QuadBatch& batch) {
       particles.AppendToCanvas(batch, state.alpha, state.toScreen);
     });
     if (state.clip) batch.PopClip();
+  }
+}
+
+void UiPainter::CollectHidden() {
+  ahead_.clear();
+  std::set<const Texture*> pictures;
+  for (const Ref<Image>& image : Scene::FindAll<Image>(Inactive::Include)) {
+    const Texture* sprite = image->sprite.get();
+    if (sprite && gl::Atlas::Suits(*sprite) && pictures.insert(sprite).second)
+      ahead_.push_back({.picture = image->sprite});
+  }
+  std::set<std::pair<const Font*, char32_t>> letters;
+  for (const Ref<Text>& text : Scene::FindAll<Text>(Inactive::Include)) {
+    const Asset<Font> font = text->font ? text->font : Font::Default();
+    for (const char32_t letter : LettersIn(text->GetText(), *text)) {
+      if (letters.emplace(font.get(), letter).second) ahead_.push_back({.font = font, .letter = letter});
+    }
+  }
+  std::ranges::reverse(ahead_);
+}
+
+void UiPainter::PlaceSomeAhead() {
+  if (std::exchange(isCollectDue_, false)) CollectHidden();
+  for (int placed = 0; placed < kPlacedAheadPerFrame && !ahead_.empty();) {
+    Ahead next = std::move(ahead_.back());
+    ahead_.pop_back();
+    const Asset<Texture> picture = next.font ? next.font->GlyphOf(next.letter).field : next.picture;
+    if (!picture || gl::Atlas::Holds(*picture)) continue;
+    gl::Atlas::Current().Place(picture.get());
+    ++placed;
   }
 }
 
