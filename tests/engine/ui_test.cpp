@@ -397,10 +397,12 @@ TEST_F(UiTest, AHiddenScreensPicturesAndLettersArePackedAheadSoItsFirstFrameFind
     Engine::Current().Draw();
     return Graphics::Current().Stats().atlasPlacements;
   };
-  // Eight, a few in each frame: the three pictures, the shown one among them, and the letters N, E, W, A and
-  // V (a space has no picture, and the colour tag is no text).
-  for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(drawn(), UiPainter::kPlacedAheadPerFrame) << frame;
-  EXPECT_EQ(drawn(), 0);
+  // Eighteen, a few in each frame: the three pictures, the shown one among them, the letters N, E, W, A and V
+  // (a space has no picture, and the colour tag is no text) and the ten digits.
+  int frames = 0;
+  for (int placed = drawn(); placed > 0; placed = drawn(), ++frames)
+    EXPECT_EQ(placed, UiPainter::kPlacedAheadPerFrame);
+  EXPECT_EQ(frames, 18 / UiPainter::kPlacedAheadPerFrame);
   Root().FindDescendant("Screen")->SetActive(true);
   EXPECT_EQ(drawn(), 0) << "its first frame packs nothing";
 

@@ -6,6 +6,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/graphic.h"
@@ -64,17 +66,32 @@ void UiPainter::Draw(QuadBatch& batch) {
 void UiPainter::CollectHidden() {
   ahead_.clear();
   std::set<const Texture*> pictures;
-  for (const Ref<Image>& image : Scene::FindAll<Image>(Inactive::Include)) {
-    const Texture* sprite = image->sprite.get();
-    if (sprite && gl::Atlas::Suits(*sprite) && pictures.insert(sprite).second)
-      ahead_.push_back({.picture = image->sprite});
-  }
+  const auto addPicture = [&](const Asset<Texture>& picture) {
+    if (picture && gl::Atlas::Suits(*picture) && pictures.insert(picture.get()).second)
+      ahead_.push_back({.picture = picture});
+  };
   std::set<std::pair<const Font*, char32_t>> letters;
-  for (const Ref<Text>& text : Scene::FindAll<Text>(Inactive::Include)) {
-    const Asset<Font> font = text->font ? text->font : Font::Default();
-    for (const char32_t letter : LettersIn(text->GetText(), *text)) {
+  const auto addText = [&](const std::string& text, const TextFormat& format) {
+    const Asset<Font> font = format.font ? format.font : Font::Default();
+    // Counts and scores change as the game goes on.
+    for (const char32_t letter : LettersIn(text + "0123456789", format)) {
       if (letters.emplace(font.get(), letter).second) ahead_.push_back({.font = font, .letter = letter});
     }
+  };
+  // What is in the scene, and the templates that it makes copies of, such as a hit's number.
+  std::vector<SceneObject*> holders(Scene::Current().Roots().begin(), Scene::Current().Roots().end());
+  holders.push_back(&Scene::Current().Templates());
+  for (SceneObject* holder : holders) {
+    for (const Ref<Image>& image : holder->GetAllInChildren<Image>(Inactive::Include))
+      addPicture(image->sprite);
+    for (const Ref<SpriteRenderer>& sprite : holder->GetAllInChildren<SpriteRenderer>(Inactive::Include))
+      addPicture(sprite->sprite);
+    for (const Ref<ParticleSystem>& particles : holder->GetAllInChildren<ParticleSystem>(Inactive::Include))
+      addPicture(particles->Picture());
+    for (const Ref<Text>& text : holder->GetAllInChildren<Text>(Inactive::Include))
+      addText(text->GetText(), *text);
+    for (const Ref<WorldText>& text : holder->GetAllInChildren<WorldText>(Inactive::Include))
+      addText(text->text, text->format);
   }
   std::ranges::reverse(ahead_);
 }
