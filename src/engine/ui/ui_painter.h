@@ -9,9 +9,10 @@ namespace edgewise {
 
 /// Draws the graphics and the particle systems below every canvas.
 ///
-/// After a scene has loaded, it also packs the pictures and letters of the screens that do not show yet into
-/// the atlas, a few in each drawn frame, so that a screen's first frame finds them there instead of decoding
-/// and packing them all at once. A run that draws nothing packs nothing.
+/// After a scene has loaded, it also packs into the atlas what the scene and its templates will draw there,
+/// shown or not yet (the pictures of images, sprites and particles, the letters of texts and the digits), a
+/// few in each drawn frame, so that a screen's or an effect's first frame finds them there instead of
+/// decoding and packing them all at once. A run that draws nothing packs nothing.
 class UiPainter : public Tracked {
  public:
   static constexpr int kPlacedAheadPerFrame = 2;
