@@ -1,6 +1,7 @@
 #include "engine/ui/ui_painter.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/particles/particle_system.h"
@@ -71,28 +72,37 @@ void UiPainter::CollectHidden() {
       ahead_.push_back({.picture = picture});
   };
   std::set<std::pair<const Font*, char32_t>> letters;
-  const auto addText = [&](const std::string& text, const TextFormat& format) {
-    const Asset<Font> font = format.font ? format.font : Font::Default();
-    // Counts and scores change as the game goes on.
-    for (const char32_t letter : LettersIn(text + "0123456789", format)) {
+  const auto addLetters = [&](const Asset<Font>& font, const std::vector<char32_t>& codes) {
+    for (const char32_t letter : codes) {
       if (letters.emplace(font.get(), letter).second) ahead_.push_back({.font = font, .letter = letter});
     }
   };
-  // What is in the scene, and the templates that it makes copies of, such as a hit's number.
-  std::vector<SceneObject*> holders(Scene::Current().Roots().begin(), Scene::Current().Roots().end());
-  holders.push_back(&Scene::Current().Templates());
-  for (SceneObject* holder : holders) {
-    for (const Ref<Image>& image : holder->GetAllInChildren<Image>(Inactive::Include))
-      addPicture(image->sprite);
-    for (const Ref<SpriteRenderer>& sprite : holder->GetAllInChildren<SpriteRenderer>(Inactive::Include))
-      addPicture(sprite->sprite);
-    for (const Ref<ParticleSystem>& particles : holder->GetAllInChildren<ParticleSystem>(Inactive::Include))
-      addPicture(particles->Picture());
-    for (const Ref<Text>& text : holder->GetAllInChildren<Text>(Inactive::Include))
-      addText(text->GetText(), *text);
-    for (const Ref<WorldText>& text : holder->GetAllInChildren<WorldText>(Inactive::Include))
-      addText(text->text, text->format);
-  }
+  std::map<const Font*, Asset<Font>> fonts;
+  const auto addText = [&](const std::string& text, const TextFormat& format) {
+    const Asset<Font> font = format.font ? format.font : Font::Default();
+    fonts.emplace(font.get(), font);
+    addLetters(font, LettersIn(text, format));
+  };
+  // What is in the scene, and the templates that it makes copies of, such as a hit's number: in one walk.
+  const auto add = [&](const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+      if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        addPicture(image->sprite);
+      } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+        addText(text->GetText(), *text);
+      } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+        addPicture(sprite->sprite);
+      } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+        addPicture(particles->Picture());
+      } else if (const auto* worldText = dynamic_cast<const WorldText*>(component.get())) {
+        addText(worldText->text, worldText->format);
+      }
+    }
+  };
+  for (SceneObject* root : Scene::Current().Roots()) root->ForEachInTree(add, Inactive::Include);
+  Scene::Current().Templates().ForEachInTree(add, Inactive::Include);
+  // Counts and scores change as the game goes on.
+  for (const auto& [_, font] : fonts) addLetters(font, LettersIn("0123456789", {.richText = false}));
   std::ranges::reverse(ahead_);
 }
 
