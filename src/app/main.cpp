@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/boot_loader.h"
+#include "app/launch.h"
 #include "app/run_options.h"
 #include "engine/render/texture.h"
 #include "platform/frame_pacer.h"
@@ -21,7 +21,7 @@ void Play(const RunOptions& options) {
       platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
   SetWindowIcon(*device.window);
-  Boot(options.scene);
+  Launch(options.scene);
 
   platform::FramePacer pacer(*device.clock);
   for (engine.Step(); !engine.HasQuit(); engine.Step()) {

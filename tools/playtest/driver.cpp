@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/boot_loader.h"
+#include "app/launch.h"
 #include "engine/render/graphics.h"
 
 namespace edgewise::playtest {
@@ -23,7 +23,7 @@ Driver::Driver(const RunOptions& options, bool drawsEveryFrame)
     : device_(platform::MakeHeadlessPlatform({options.dataDir, options.size, !options.backend.empty()})),
       engine_(device_, options.ForEngine(kDefaultSeed)),
       drawsEveryFrame_(drawsEveryFrame) {
-  Boot(options.scene);
+  Launch(options.scene);
   ThrowOnFailure();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/window_samples.h"
 #include "platform/platform.h"
 
 namespace edgewise {
@@ -143,14 +144,21 @@ void Graphics::DrawWindow(std::span<const Camera* const> cameras) {
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLES, &samples);
   if (samples > 0 || cameras.empty()) return DrawCameras(cameras);
+  const glm::ivec2 size(ScreenSize());
+  if (WindowSamples::Fit(size)) {
+    if (!samples_) samples_ = std::make_unique<WindowSamples>();
+    samples_->Begin(size);
+    DrawCameras(cameras);
+    return samples_->End();
+  }
   if (!smoothing_) smoothing_ = std::make_unique<EdgeSmoothing>();
-  smoothing_->Begin(glm::ivec2(ScreenSize()));
+  smoothing_->Begin(size);
   DrawCameras(cameras);
   smoothing_->End();
 }
 
 void Graphics::DrawCameras(std::span<const Camera* const> cameras) {
-  if (cameras.empty() || !Covers(*cameras.front())) Clear(CameraClear::Color, kBlack);
+  if (cameras.empty() || !Covers(*cameras.front())) Clear(CameraClear::Color, background.WithAlpha(1));
   for (const Camera* camera : cameras) DrawCamera(*camera);
 }
 

@@ -11,6 +11,7 @@ namespace edgewise {
 
 class Camera;
 class EdgeSmoothing;
+class WindowSamples;
 class RenderPass;
 class Renderer;
 
@@ -41,6 +42,8 @@ class Graphics : public Tracked {
   /// For the interface, while it is collected: it paints every pixel of the window opaquely in this frame,
   /// so the window's cameras are not drawn.
   void CoverWindow() { isWindowCovered_ = true; }
+  /// What the window shows where no camera paints, as from the first frame on, before anything is loaded.
+  Color background = kBlack;
 
   /// Of the frame drawn last.
   const FrameStats& Stats() const { return stats_; }
@@ -82,6 +85,7 @@ class Graphics : public Tracked {
   std::int64_t lastDrawnFrame_ = std::numeric_limits<std::int64_t>::min() / 2;
   bool isWindowCovered_ = false;
   std::unique_ptr<RenderPass> pass_;
+  std::unique_ptr<WindowSamples> samples_;
   std::unique_ptr<EdgeSmoothing> smoothing_;
   QuadBatch overlay_;
   FrameStats stats_;
