@@ -2,6 +2,7 @@
 
 #include "app/boot_loader.h"
 #include "core/singletons/define_settings.h"
+#include "engine/content/library.h"
 #include "engine/render/graphics.h"
 
 namespace edgewise {
@@ -25,7 +26,11 @@ struct PendingBoot : Tracked {
 }  // namespace
 
 void Launch(const std::string& firstScene) {
-  Guarded([&] { Graphics::Current().background = LaunchSetting::Ins().color; });
+  Guarded([&] {
+    // A mistyped --set stops the run before the window shows anything.
+    CheckSettingOverrides();
+    Graphics::Current().background = LaunchSetting::Ins().color;
+  });
   auto& pending = Engine::Local<PendingBoot>();
   pending.firstScene = firstScene;
   Engine::Current().On(Phase::SceneLoad).Add(&pending, &PendingBoot::OnSceneLoad);

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -20,14 +21,19 @@ void Play(const RunOptions& options) {
   platform::Platform device =
       platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
-  SetWindowIcon(*device.window);
   Launch(options.scene);
 
   platform::FramePacer pacer(*device.clock);
+  bool isLaunched = false;
   for (engine.Step(); !engine.HasQuit(); engine.Step()) {
     if (!engine.IsPaused()) {
       engine.Draw();
       device.window->Present();
+    }
+    // What the launch colour need not wait for, done before the boot scene loads in the next frame.
+    if (!std::exchange(isLaunched, true)) {
+      platform::OpenSoundDevice(device);
+      SetWindowIcon(*device.window);
     }
     pacer.SetTargetRate(engine.targetFrameRate);
     pacer.Wait();

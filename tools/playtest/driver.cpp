@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 
 namespace edgewise::playtest {
 namespace {
@@ -41,6 +42,10 @@ void Driver::Step(int frames) {
     }
     ThrowOnFailure();
   }
+}
+
+void Driver::StepUntilBooted() {
+  while (Scene::Current().Name().empty() && !engine_.HasQuit()) Step();
 }
 
 void Driver::Press(Vec2 position) {
