@@ -126,7 +126,10 @@ GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size, std::uint32_t ex
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  // Without samples, the renderer's cameras draw into buffers with a depth buffer of their own.
+  // Without samples, the renderer's cameras draw into buffers with a depth buffer of their own. Those have
+  // the colour format of the render targets, so that the driver compiles one variant of each program for
+  // both, and they resolve only into a window of the same format. Everything drawn leaves the window opaque.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, samples_ > 0 ? 0 : 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples_ > 0 ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples_ > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples_);
