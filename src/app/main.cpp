@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "app/run_options.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "platform/frame_pacer.h"
 
@@ -28,7 +29,7 @@ void Play(const RunOptions& options) {
   for (engine.Step(); !engine.HasQuit(); engine.Step()) {
     if (!engine.IsPaused()) {
       engine.Draw();
-      device.window->Present();
+      Graphics::Current().Present();
     }
     // What the launch colour need not wait for, done before the boot scene loads in the next frame.
     if (!std::exchange(isLaunched, true)) {

@@ -49,6 +49,9 @@ class Graphics : public Tracked {
   const FrameStats& Stats() const { return stats_; }
   /// Draws the frame and returns the window's picture, opaque.
   Pixels Screenshot();
+  /// Shows the frame drawn last in the window. Where the renderer keeps the window's samples itself, they are
+  /// resolved into it first, as a driver resolves a multisampled window only when it is shown or read.
+  void Present();
   /// Waits until the driver has really drawn everything, for those who time a frame.
   void Finish();
 
@@ -67,6 +70,9 @@ class Graphics : public Tracked {
   bool IsShown(const Texture& target) const;
   void DrawTarget(const Camera& camera);
   void DrawWindow(std::span<const Camera* const> cameras);
+  /// Binds what the window's cameras and interface draw into; true when that smooths edges by itself.
+  bool BindWindow(glm::ivec2 size, bool drawsCameras);
+  void FinishWindow();
   void DrawCameras(std::span<const Camera* const> cameras);
   void DrawCamera(const Camera& camera);
   void DrawOverlay(Signal<QuadBatch&>& signal);

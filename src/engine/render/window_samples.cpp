@@ -38,7 +38,8 @@ void WindowSamples::Begin(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
 }
 
-void WindowSamples::End() {
+void WindowSamples::Resolve() {
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -6,7 +6,8 @@ namespace edgewise {
 
 /// Four samples a pixel for a window that has none of its own, as a software rasteriser's window has: such a
 /// driver takes far longer to open a multisampled window than to make these buffers when the first camera
-/// draws. The window's cameras draw into them, and one copy resolves them into the window.
+/// draws. The window's cameras and interface draw into them, and one copy resolves them into the window when
+/// the frame is shown or read.
 class WindowSamples {
  public:
   /// Whether the samples of a window so large stay within the memory that they may take.
@@ -14,8 +15,8 @@ class WindowSamples {
 
   /// Binds the buffers to draw into. Their colour and depth are left as they were.
   void Begin(glm::ivec2 size);
-  /// Resolves them into the window's framebuffer, which it binds.
-  void End();
+  /// Copies them, resolved, into the window's framebuffer, which it leaves bound.
+  void Resolve();
 
  private:
   void Resize(glm::ivec2 size);
