@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@ struct SDL_Window;
 namespace edgewise::platform {
 
 /// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it, except on a software
-/// rasteriser when the samples would take much memory. The renderer then smooths edges itself.
+/// rasteriser. The renderer then keeps samples of its own, or smooths edges itself.
 class GlSurface {
  public:
   enum class Kind { OnScreen, Offscreen };
@@ -31,7 +32,9 @@ class GlSurface {
   };
   using WindowPointer = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
 
-  WindowPointer MakeWindow(glm::ivec2 size) const;
+  /// Makes the window and its context anew; false when the driver offers no such context.
+  bool Open(glm::ivec2 size, int samples, std::uint32_t extraFlags);
+  WindowPointer MakeWindow(glm::ivec2 size, std::uint32_t extraFlags) const;
 
   Kind kind_;
   std::string title_;
