@@ -1,5 +1,7 @@
 #include "engine/render/gl_objects.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/engine.h"
@@ -52,6 +54,10 @@ Context& Context::Current() {
 
 Context::~Context() {
   for (const auto& [kind, id] : objects_) CallsFor(kind).destroy(1, &id);
+}
+
+std::size_t Context::Count(Kind kind) const {
+  return std::ranges::count(objects_, kind, &std::pair<Kind, unsigned>::first);
 }
 
 Object::Object(Kind kind) : context_(Context::Current()), kind_(kind) {

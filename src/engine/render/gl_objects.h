@@ -18,6 +18,9 @@ class Context : public Tracked {
   static Context& Current();
   ~Context() override;
 
+  /// How many objects of that kind live: each program is a shader that the driver compiled.
+  std::size_t Count(Kind kind) const;
+
   /// Since they were last set to zero.
   int drawCalls = 0, triangles = 0;
 
