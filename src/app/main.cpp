@@ -5,6 +5,7 @@
 
 #include "app/boot_loader.h"
 #include "app/run_options.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/render/texture.h"
 #include "platform/frame_pacer.h"
 
@@ -20,6 +21,7 @@ void Play(const RunOptions& options) {
   platform::Platform device =
       platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
+  gl::StartShaderWarmUp();
   SetWindowIcon(*device.window);
   Boot(options.scene);
 
@@ -40,6 +42,7 @@ void Play(const RunOptions& options) {
 
 int main(int argc, char** argv) {
   try {
+    if (const auto status = edgewise::RunShaderWarmUpIfAsked(argc, argv)) return *status;
     edgewise::RunOptions options;
     CLI::App commandLine("Edgewise, a one-finger sword duel.");
     options.AddTo(commandLine);

@@ -101,10 +101,26 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));
 }
 
+GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size, int samples)
+    : kind_(kind),
+      title_(std::move(title)),
+      samples_(samples),
+      video_(kind),
+      window_(MakeWindow(size)),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  if (!window_) throw std::runtime_error(fmt::format("Cannot open a window ({}).", SDL_GetError()));
+}
+
 void GlSurface::MakeCurrent() {
+  if (!context_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) throw std::runtime_error(fmt::format("The window has no context ({}).", SDL_GetError()));
   if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
     throw std::runtime_error(fmt::format("The window can no longer be drawn on ({}).", SDL_GetError()));
   }
+}
+
+void GlSurface::Release() {
+  SDL_GL_MakeCurrent(window_.get(), nullptr);
 }
 
 void GlSurface::Resize(glm::ivec2 size) {

@@ -4,6 +4,7 @@
 
 #include "app/boot_loader.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_warm_up.h"
 
 namespace edgewise::playtest {
 namespace {
@@ -23,6 +24,7 @@ Driver::Driver(const RunOptions& options, bool drawsEveryFrame)
     : device_(platform::MakeHeadlessPlatform({options.dataDir, options.size, !options.backend.empty()})),
       engine_(device_, options.ForEngine(kDefaultSeed)),
       drawsEveryFrame_(drawsEveryFrame) {
+  if (drawsEveryFrame) gl::StartShaderWarmUp();
   Boot(options.scene);
   ThrowOnFailure();
 }

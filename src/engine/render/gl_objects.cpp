@@ -6,6 +6,7 @@
 
 #include "engine/base/engine.h"
 #include "engine/base/fault.h"
+#include "engine/render/draw_state.h"
 
 namespace edgewise::gl {
 namespace {
@@ -79,17 +80,22 @@ Object::~Object() {
   context->objects_.erase({kind_, id_});
 }
 
-Program::Program(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
-  std::string log = AttachShader(Id(), GL_VERTEX_SHADER, prelude, vertex);
-  log += AttachShader(Id(), GL_FRAGMENT_SHADER, prelude, fragment);
-  glLinkProgram(Id());
+void BuildProgram(unsigned program, const ProgramSource& source) {
+  std::string log = AttachShader(program, GL_VERTEX_SHADER, source.prelude, source.vertex);
+  log += AttachShader(program, GL_FRAGMENT_SHADER, source.prelude, source.fragment);
+  glLinkProgram(program);
   GLint isLinked = 0;
-  glGetProgramiv(Id(), GL_LINK_STATUS, &isLinked);
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) throw FatalError("The graphics driver refused a shader. " + log);
+}
+
+Program::Program(ProgramSource source) : name_(std::move(source.name)) {
+  BuildProgram(Id(), source);
 }
 
 void Program::Use() const {
   glUseProgram(Id());
+  Context::Current().programInUse = &name_;
 }
 
 int Program::Uniform(const char* name) const {
@@ -120,6 +126,7 @@ void DrawTriangles(int firstIndex, int indexCount) {
   Context& context = Context::Current();
   ++context.drawCalls;
   context.triangles += indexCount / 3;
+  NoteDraw();
 }
 
 void MeshState::Create() {

@@ -6,6 +6,7 @@
 #include "engine/render/gl_textures.h"
 #include "engine/render/mesh_shaders.h"
 #include "engine/render/model.h"
+#include "engine/render/program_sources.h"
 #include "engine/render/renderer.h"
 
 namespace edgewise {
@@ -113,8 +114,12 @@ Vec4 FogPlane(const View& view, const SkyLook& sky) {
 
 }  // namespace
 
-MeshPipeline::Variant::Variant(unsigned features)
-    : program(Prelude(features), mesh_shaders::kVertex, mesh_shaders::kFragment) {
+gl::ProgramSource programs::Mesh(unsigned features) {
+  return {fmt::format("mesh/{}", features), Prelude(features), mesh_shaders::kVertex,
+          mesh_shaders::kFragment};
+}
+
+MeshPipeline::Variant::Variant(unsigned features) : program(programs::Mesh(features)) {
   program.Use();
   for (std::size_t unit = 0; unit < std::size(kSamplers); ++unit)
     glUniform1i(program.Uniform(kSamplers[unit]), unit);

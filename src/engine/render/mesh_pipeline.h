@@ -37,7 +37,7 @@ class MeshPipeline {
 
   /// Square and with levels of its own, like the pictures from content, so that sampling it takes the shader
   /// that the driver made for those.
-  static constexpr int kBlankSize = 4;
+  static constexpr int kBlankSize = 3;
 
   std::map<unsigned, Variant> variants_;
   Asset<Texture> blank_;

@@ -1,0 +1,42 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/content/library.h"
+#include "engine/content/read.h"
+#include "engine/content/write.h"
+#include "engine/render/draw_state.h"
+#include "engine/render/program_sources.h"
+#include "support/game_test.h"
+
+namespace edgewise {
+namespace {
+
+using ShaderWarmUp = test::GameTest;
+
+/// The start draws the loading screen, then the duel's first frames, in which every portrait and the
+/// window's cameras draw at least once.
+constexpr int kFramesToTheDuel = 40;
+
+TEST_F(ShaderWarmUp, ListsEveryStateThatTheStartDrawsUntilTheDuel) {
+  gl::RecordDrawStates(true);
+  Boot("");
+  for (int frame = 0; frame < kFramesToTheDuel; ++frame) {
+    Step();
+    engine->Draw();
+  }
+  ASSERT_TRUE(ShowsText("Level 1"));
+  const auto listed = ReadAs<std::vector<gl::DrawState>>(ReadContentJson("render/warm_up.json").Root());
+  for (const gl::DrawState& state : listed) EXPECT_TRUE(programs::Named(state.program)) << state.program;
+  Json missing = Json::array();
+  for (const gl::DrawState& state : gl::RecordedDrawStates()) {
+    if (std::ranges::find(listed, state) == listed.end()) missing.push_back(ToJson(state));
+  }
+  EXPECT_TRUE(missing.empty()) << "content/render/warm_up.json lacks, one a line:\n"
+                               << [&] {
+                                    std::string lines;
+                                    for (const Json& state : missing) lines += state.dump() + ",\n";
+                                    return lines;
+                                  }();
+}
+
+}  // namespace
+}  // namespace edgewise
