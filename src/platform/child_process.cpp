@@ -53,7 +53,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
 ChildProcess::~ChildProcess() {
   if (hasEnded_) return;
   kill(id_, SIGKILL);
-  waitpid(id_, nullptr, 0);
+  // Reaped without waiting for it to let go of its memory; the system takes it up when this one ends.
+  waitpid(id_, nullptr, WNOHANG);
 }
 
 bool ChildProcess::WaitFor(double seconds) {

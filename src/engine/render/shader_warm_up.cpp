@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/engine.h"
 #include "engine/content/library.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr std::string_view kStatesFile = "render/warm_up.json";
 /// The warm-up takes about half a second; past this the game goes on without it.
 constexpr double kMostWait = 2;
-constexpr int kMostThreads = 8, kSkinnedCost = 3;
+constexpr int kMostThreads = 8, kSkinnedCost = 3, kNiceness = 10;
 constexpr int kTargetSide = 4;
 constexpr std::size_t kVertexBytes = 4096;
 constexpr std::size_t kAttributeValues = 6, kPictureValues = 5;
@@ -211,6 +212,8 @@ void AwaitShaderWarmUp() {
 }
 
 int RunShaderWarmUp(std::istream& input) {
+  // The game's own first frames come first.
+  setpriority(PRIO_PROCESS, 0, kNiceness);
   const Document document("warm-up states", Json::parse(input));
   const auto states = ReadAs<std::vector<DrawState>>(document.Root());
   std::vector<Share> shares = ShareOut(states);
