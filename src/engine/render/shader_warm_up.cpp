@@ -1,6 +1,7 @@
 #include "engine/render/shader_warm_up.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -27,9 +28,9 @@ namespace edgewise::gl {
 namespace {
 
 constexpr std::string_view kStatesFile = "render/warm_up.json";
-/// The warm-up takes about half a second; past this the game goes on without it.
-constexpr double kMostWait = 2;
-constexpr int kMostThreads = 8, kSkinnedCost = 3, kNiceness = 10;
+/// The warm-up takes most of a second; past this much after its start, the game goes on without it.
+constexpr double kMostSeconds = 1.5;
+constexpr int kMostThreads = 8, kSkinnedCost = 3, kNiceness = 4;
 constexpr int kTargetSide = 4;
 constexpr std::size_t kVertexBytes = 4096;
 constexpr std::size_t kAttributeValues = 6, kPictureValues = 5;
@@ -38,6 +39,7 @@ constexpr const char* kMeshSamplers[] = {"picture", "lightmap", "lightDirection"
 
 struct Running {
   std::unique_ptr<platform::ChildProcess> process;
+  std::chrono::steady_clock::time_point start;
 };
 
 /// Draws states in the current context. What it makes goes with the context.
@@ -198,6 +200,7 @@ void StartShaderWarmUp() {
   const auto states = ReadAs<std::vector<DrawState>>(ReadContentJson(kStatesFile).Root());
   if (states.empty()) return;
   try {
+    Engine::Local<Running>().start = std::chrono::steady_clock::now();
     Engine::Local<Running>().process = std::make_unique<platform::ChildProcess>(
         std::vector<std::string>{std::string(kWarmUpArgument)}, ToJson(states).dump());
   } catch (const std::exception& error) {
@@ -206,9 +209,11 @@ void StartShaderWarmUp() {
 }
 
 void AwaitShaderWarmUp() {
-  std::unique_ptr<platform::ChildProcess>& process = Engine::Local<Running>().process;
-  if (process) process->WaitFor(kMostWait);
-  process.reset();
+  Running& running = Engine::Local<Running>();
+  if (!running.process) return;
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - running.start;
+  running.process->WaitFor(kMostSeconds - waited.count());
+  running.process.reset();
 }
 
 int RunShaderWarmUp(std::istream& input) {

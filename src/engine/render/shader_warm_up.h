@@ -15,7 +15,7 @@ inline constexpr std::string_view kWarmUpArgument = "--warm-up-shaders";
 
 /// Starts the warm-up, unless content lists nothing to warm.
 void StartShaderWarmUp();
-/// Waits until the warm-up has ended, or for as long as it may take. Then forgets it.
+/// Waits until the warm-up has ended, or until it has had as long as it may take. Then forgets it.
 void AwaitShaderWarmUp();
 
 /// The warm-up's own run: reads the states from `input` and draws each once. Returns the exit status.
