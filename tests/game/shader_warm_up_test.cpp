@@ -4,6 +4,7 @@
 #include "engine/content/read.h"
 #include "engine/content/write.h"
 #include "engine/render/draw_state.h"
+#include "engine/render/gl_textures.h"
 #include "engine/render/program_sources.h"
 #include "support/game_test.h"
 
@@ -12,18 +13,19 @@ namespace {
 
 using ShaderWarmUp = test::GameTest;
 
-/// The start draws the loading screen, then the duel's first frames, in which every portrait and the
-/// window's cameras draw at least once.
-constexpr int kFramesToTheDuel = 40;
+/// In the duel's first frames every portrait and each of the window's cameras draws at least once.
+constexpr int kDuelFrames = 20;
 
 TEST_F(ShaderWarmUp, ListsEveryStateThatTheStartDrawsUntilTheDuel) {
+  const gl::AwaitPictures sameInEveryRun;
   gl::RecordDrawStates(true);
   Boot("");
-  for (int frame = 0; frame < kFramesToTheDuel; ++frame) {
+  const auto drawn = [&] { return engine->Draw(), ShowsText("Level 1") && !IsShowing("Loading"); };
+  ASSERT_TRUE(StepUntil(drawn, 10));
+  for (int frame = 0; frame < kDuelFrames; ++frame) {
     Step();
     engine->Draw();
   }
-  ASSERT_TRUE(ShowsText("Level 1"));
   const auto listed = ReadAs<std::vector<gl::DrawState>>(ReadContentJson("render/warm_up.json").Root());
   for (const gl::DrawState& state : listed) EXPECT_TRUE(programs::Named(state.program)) << state.program;
   Json missing = Json::array();

@@ -10,7 +10,7 @@
 namespace edgewise::gl {
 namespace {
 
-constexpr int kAttributes = 8, kTextureUnits = 4;
+constexpr int kAttributes = 8;
 
 struct Recording {
   bool isOn = false;
@@ -67,9 +67,28 @@ bool IsPowerOfTwo(int side) {
   return side > 0 && (side & (side - 1)) == 0;
 }
 
+/// The texture units that the program in use samples: its sampler uniforms that the compiler kept.
+std::set<int> SampledUnits() {
+  const auto program = static_cast<unsigned>(Integer(GL_CURRENT_PROGRAM));
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  std::set<int> units;
+  for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+    char name[64];
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, index, sizeof name, nullptr, &size, &type, name);
+    if (type != GL_SAMPLER_2D) continue;
+    GLint unit = 0;
+    glGetUniformiv(program, glGetUniformLocation(program, name), &unit);
+    units.insert(unit);
+  }
+  return units;
+}
+
 void CapturePictures(DrawState& state) {
   const int active = Integer(GL_ACTIVE_TEXTURE);
-  for (int unit = 0; unit < kTextureUnits; ++unit) {
+  for (const int unit : SampledUnits()) {
     glActiveTexture(GL_TEXTURE0 + unit);
     const auto texture = static_cast<unsigned>(Integer(GL_TEXTURE_BINDING_2D));
     if (texture == 0) continue;
