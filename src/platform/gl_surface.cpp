@@ -16,10 +16,9 @@ namespace {
 constexpr int kSampleCounts[] = {4, 0};
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 
-/// A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
-/// resolves them on chip for almost nothing. On a small window four samples still cost it less time than the
-/// renderer's own smoothing of edges, but on a large one they take more memory than the rest of the game.
-bool IsSoftware() {
+}  // namespace
+
+bool IsSoftwareRasteriser() {
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
@@ -29,6 +28,8 @@ bool IsSoftware() {
   }
   return false;
 }
+
+namespace {
 
 /// Colour and depth, four bytes each, for every sample.
 bool HasRoomForSamples(glm::ivec2 size, int samples) {
@@ -95,7 +96,11 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
     context_.reset();
     window_ = MakeWindow(size);
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (context_ && (samples == 0 || !IsSoftware() || HasRoomForSamples(size, samples))) return;
+    // A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
+    // resolves them on chip for almost nothing. On a small window four samples still cost it less time than
+    // the renderer's own smoothing of edges, but on a large one they take more memory than the rest of the
+    // game.
+    if (context_ && (samples == 0 || !IsSoftwareRasteriser() || HasRoomForSamples(size, samples))) return;
   }
   throw std::runtime_error(
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));

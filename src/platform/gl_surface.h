@@ -9,6 +9,9 @@ struct SDL_Window;
 
 namespace edgewise::platform {
 
+/// Whether the current context draws on the processor, as llvmpipe and its kin do.
+bool IsSoftwareRasteriser();
+
 /// An SDL window with an OpenGL ES 3.0 context, multisampled where the driver offers it, except on a software
 /// rasteriser when the samples would take much memory. The renderer then smooths edges itself.
 class GlSurface {

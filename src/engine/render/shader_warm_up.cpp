@@ -211,8 +211,9 @@ void StartShaderWarmUp() {
 void AwaitShaderWarmUp() {
   Running& running = Engine::Local<Running>();
   if (!running.process) return;
+  // A GPU compiles fast enough; and the warm-up may have drawn on another driver than the window's.
   const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - running.start;
-  running.process->WaitFor(kMostSeconds - waited.count());
+  if (platform::IsSoftwareRasteriser()) running.process->WaitFor(kMostSeconds - waited.count());
   running.process.reset();
 }
 
