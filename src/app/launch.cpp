@@ -4,6 +4,7 @@
 #include "core/singletons/define_settings.h"
 #include "engine/content/library.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_warm_up.h"
 
 namespace edgewise {
 
@@ -14,18 +15,20 @@ namespace {
 /// Waits out the first frame, then boots once.
 struct PendingBoot : Tracked {
   std::string firstScene;
+  LaunchOptions options;
   bool isFirstFrame = true;
 
   void OnSceneLoad() {
     if (std::exchange(isFirstFrame, false)) return;
     Engine::Current().On(Phase::SceneLoad).Remove(this);
+    if (options.warmsUpShaders) gl::StartShaderWarmUp();
     Boot(firstScene);
   }
 };
 
 }  // namespace
 
-void Launch(const std::string& firstScene) {
+void Launch(const std::string& firstScene, LaunchOptions options) {
   Guarded([&] {
     // A mistyped --set stops the run before the window shows anything.
     CheckSettingOverrides();
@@ -33,6 +36,7 @@ void Launch(const std::string& firstScene) {
   });
   auto& pending = Engine::Local<PendingBoot>();
   pending.firstScene = firstScene;
+  pending.options = options;
   Engine::Current().On(Phase::SceneLoad).Add(&pending, &PendingBoot::OnSceneLoad);
 }
 

@@ -16,9 +16,15 @@ struct LaunchSetting : SingletonScriptObject<LaunchSetting> {
   EDGEWISE_FIELDS(LaunchSetting, (), color)
 };
 
+struct LaunchOptions {
+  /// Whether a second run compiles the duel's shaders while the loading screen shows: worth it only for a
+  /// run that draws.
+  bool warmsUpShaders = false;
+};
+
 /// Starts the game as a player sees it. The first frame shows the launch colour alone, so the window has
-/// a picture before any content is read or any shader compiled; the boot scene loads at the start of the
-/// second frame and goes on as `Boot(firstScene)` does.
-void Launch(const std::string& firstScene = "");
+/// a picture before any content is read or any shader compiled; at the start of the second frame the
+/// shader warm-up starts and the boot scene loads, going on as `Boot(firstScene)` does.
+void Launch(const std::string& firstScene = "", LaunchOptions options = {});
 
 }  // namespace edgewise

@@ -22,7 +22,7 @@ void Play(const RunOptions& options) {
   platform::Platform device =
       platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
-  Launch(options.scene);
+  Launch(options.scene, {.warmsUpShaders = true});
 
   platform::FramePacer pacer(*device.clock);
   bool isLaunched = false;
@@ -47,6 +47,7 @@ void Play(const RunOptions& options) {
 
 int main(int argc, char** argv) {
   try {
+    if (const auto status = edgewise::RunShaderWarmUpIfAsked(argc, argv)) return *status;
     edgewise::RunOptions options;
     CLI::App commandLine("Edgewise, a one-finger sword duel.");
     options.AddTo(commandLine);

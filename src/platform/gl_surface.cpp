@@ -16,10 +16,9 @@ namespace {
 constexpr int kWindowSamples = 4;
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 
-/// A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
-/// resolves them on chip for almost nothing; llvmpipe also takes about 90 ms longer to open such a window
-/// than one without samples. Its window has none: the renderer keeps samples of its own where they fit.
-bool IsSoftware() {
+}  // namespace
+
+bool IsSoftwareRasteriser() {
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
@@ -29,6 +28,8 @@ bool IsSoftware() {
   }
   return false;
 }
+
+namespace {
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
 /// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
@@ -84,10 +85,13 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
       context_(nullptr, SDL_GL_DeleteContext) {
   [[maybe_unused]] const DriverMemory notOurs;
   KeepFreedMemory();
+  // A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
+  // resolves them on chip for almost nothing; llvmpipe also takes about 90 ms longer to open such a window
+  // than one without samples. Its window has none: the renderer keeps samples of its own where they fit.
   // Which driver it is shows only once a context is open: the first window has no samples, and stays hidden
   // until it is known to be the one that stays.
   const bool isOpen = Open(size, 0, SDL_WINDOW_HIDDEN);
-  if (isOpen && IsSoftware()) {
+  if (isOpen && IsSoftwareRasteriser()) {
     SDL_ShowWindow(window_.get());
     return;
   }
@@ -104,10 +108,26 @@ bool GlSurface::Open(glm::ivec2 size, int samples, std::uint32_t extraFlags) {
   return bool(context_);
 }
 
+GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size, int samples)
+    : kind_(kind),
+      title_(std::move(title)),
+      samples_(samples),
+      video_(kind),
+      window_(MakeWindow(size, 0)),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  if (!window_) throw std::runtime_error(fmt::format("Cannot open a window ({}).", SDL_GetError()));
+}
+
 void GlSurface::MakeCurrent() {
+  if (!context_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) throw std::runtime_error(fmt::format("The window has no context ({}).", SDL_GetError()));
   if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
     throw std::runtime_error(fmt::format("The window can no longer be drawn on ({}).", SDL_GetError()));
   }
+}
+
+void GlSurface::Release() {
+  SDL_GL_MakeCurrent(window_.get(), nullptr);
 }
 
 void GlSurface::Resize(glm::ivec2 size) {

@@ -24,7 +24,7 @@ Driver::Driver(const RunOptions& options, bool drawsEveryFrame)
     : device_(platform::MakeHeadlessPlatform({options.dataDir, options.size, !options.backend.empty()})),
       engine_(device_, options.ForEngine(kDefaultSeed)),
       drawsEveryFrame_(drawsEveryFrame) {
-  Launch(options.scene);
+  Launch(options.scene, {.warmsUpShaders = drawsEveryFrame});
   ThrowOnFailure();
 }
 

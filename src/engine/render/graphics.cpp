@@ -7,6 +7,7 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/shader_warm_up.h"
 #include "engine/render/window_samples.h"
 #include "platform/platform.h"
 
@@ -78,6 +79,7 @@ void Graphics::DrawFrame() {
   });
   const auto firstOfWindow = std::ranges::partition_point(
       orderedCameras_, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+  if (!orderedCameras_.empty()) gl::AwaitShaderWarmUp();
   DrawTargets({orderedCameras_.begin(), firstOfWindow});
   DrawWindow({firstOfWindow, orderedCameras_.end()});
   FlushOverlay();
