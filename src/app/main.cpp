@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
-#include "app/boot_loader.h"
+#include "app/launch.h"
 #include "app/run_options.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "platform/frame_pacer.h"
 
@@ -20,14 +22,19 @@ void Play(const RunOptions& options) {
   platform::Platform device =
       platform::MakeDesktopPlatform({.dataDir = options.dataDir, .size = options.size});
   Engine engine(device, options.ForEngine(std::random_device()()));
-  SetWindowIcon(*device.window);
-  Boot(options.scene);
+  Launch(options.scene, {.warmsUpShaders = true});
 
   platform::FramePacer pacer(*device.clock);
+  bool isLaunched = false;
   for (engine.Step(); !engine.HasQuit(); engine.Step()) {
     if (!engine.IsPaused()) {
       engine.Draw();
-      device.window->Present();
+      Graphics::Current().Present();
+    }
+    // What the launch colour need not wait for, done before the boot scene loads in the next frame.
+    if (!std::exchange(isLaunched, true)) {
+      platform::OpenSoundDevice(device);
+      SetWindowIcon(*device.window);
     }
     pacer.SetTargetRate(engine.targetFrameRate);
     pacer.Wait();
@@ -40,6 +47,7 @@ void Play(const RunOptions& options) {
 
 int main(int argc, char** argv) {
   try {
+    if (const auto status = edgewise::RunShaderWarmUpIfAsked(argc, argv)) return *status;
     edgewise::RunOptions options;
     CLI::App commandLine("Edgewise, a one-finger sword duel.");
     options.AddTo(commandLine);

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iostream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/shader_warm_up.h"
 #include "platform/url.h"
 
 namespace edgewise {
@@ -103,6 +105,11 @@ EngineOptions RunOptions::ForEngine(std::uint64_t defaultSeed) const {
     options.settingOverrides.push_back("ServiceSetting.backendUri=" + nlohmann::json(backend).dump());
   }
   return options;
+}
+
+std::optional<int> RunShaderWarmUpIfAsked(int argc, char** argv) {
+  if (argc != 2 || argv[1] != gl::kWarmUpArgument) return std::nullopt;
+  return gl::RunShaderWarmUp(std::cin);
 }
 
 }  // namespace edgewise

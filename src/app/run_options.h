@@ -30,4 +30,8 @@ struct RunOptions {
   std::optional<std::uint64_t> seed;
 };
 
+/// When the command line asks for the shader warm-up's run (engine/render/shader_warm_up.h), runs it and
+/// returns its exit status.
+std::optional<int> RunShaderWarmUpIfAsked(int argc, char** argv);
+
 }  // namespace edgewise

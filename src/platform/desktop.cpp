@@ -27,11 +27,15 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
   platform.clock = std::make_unique<SystemClock>();
   OpenDataFolder(platform, options.dataDir);
   platform.window = OpenDesktopWindow(options.title, options.size);
-  platform.audio = OpenAudioOutput();
+  platform.audio = std::make_unique<SilentAudio>();
   platform.haptics = OpenRumbleHaptics();
   platform.device = OpenDesktopDevice();
   OpenServices(platform, options.allowNetwork);
   return platform;
+}
+
+void OpenSoundDevice(Platform& platform) {
+  platform.audio = OpenAudioOutput();
 }
 
 }  // namespace edgewise::platform

@@ -22,7 +22,13 @@ struct DesktopOptions {
 };
 
 /// The real machine. Throws a one-sentence std::runtime_error when there is no display or no OpenGL ES 3,
-/// or when another copy of the game holds the data folder.
+/// or when another copy of the game holds the data folder. Its sound stays silent until OpenSoundDevice:
+/// the sound library can take a tenth of a second to look for a device, which the first frame need not wait
+/// for.
 Platform MakeDesktopPlatform(const DesktopOptions& options);
+
+/// Gives the platform the machine's sound device, or leaves it silent with one warning when there is none.
+/// Only before the engine has used the silent output: whoever holds that would be left holding nothing.
+void OpenSoundDevice(Platform& platform);
 
 }  // namespace edgewise::platform

@@ -13,13 +13,12 @@
 namespace edgewise::platform {
 namespace {
 
-constexpr int kSampleCounts[] = {4, 0};
+constexpr int kWindowSamples = 4;
 constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
 
-/// A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
-/// resolves them on chip for almost nothing. On a small window four samples still cost it less time than the
-/// renderer's own smoothing of edges, but on a large one they take more memory than the rest of the game.
-bool IsSoftware() {
+}  // namespace
+
+bool IsSoftwareRasteriser() {
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
@@ -30,11 +29,7 @@ bool IsSoftware() {
   return false;
 }
 
-/// Colour and depth, four bytes each, for every sample.
-bool HasRoomForSamples(glm::ivec2 size, int samples) {
-  constexpr std::int64_t kMostSampleBytes = 32 << 20;
-  return std::int64_t{size.x} * size.y * samples * 8 <= kMostSampleBytes;
-}
+namespace {
 
 /// A software rasteriser allocates and frees megabytes each frame. Left to itself, the allocator hands
 /// them back to the kernel every time, which nearly doubles the cost of a frame. Its large blocks are
@@ -90,44 +85,76 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
       context_(nullptr, SDL_GL_DeleteContext) {
   [[maybe_unused]] const DriverMemory notOurs;
   KeepFreedMemory();
-  for (const int samples : kSampleCounts) {
-    samples_ = samples;
-    context_.reset();
-    window_ = MakeWindow(size);
-    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (context_ && (samples == 0 || !IsSoftware() || HasRoomForSamples(size, samples))) return;
+  // A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
+  // resolves them on chip for almost nothing; llvmpipe also takes about 90 ms longer to open such a window
+  // than one without samples. Its window has none: the renderer keeps samples of its own where they fit.
+  // Which driver it is shows only once a context is open: the first window has no samples, and stays hidden
+  // until it is known to be the one that stays.
+  const bool isOpen = Open(size, 0, SDL_WINDOW_HIDDEN);
+  if (isOpen && IsSoftwareRasteriser()) {
+    SDL_ShowWindow(window_.get());
+    return;
   }
+  if (isOpen && (Open(size, kWindowSamples, 0) || Open(size, 0, 0))) return;
   throw std::runtime_error(
       fmt::format("The game needs OpenGL ES 3, which this machine does not offer ({}).", SDL_GetError()));
 }
 
+bool GlSurface::Open(glm::ivec2 size, int samples, std::uint32_t extraFlags) {
+  samples_ = samples;
+  context_.reset();
+  window_ = MakeWindow(size, extraFlags);
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  return bool(context_);
+}
+
+GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size, int samples)
+    : kind_(kind),
+      title_(std::move(title)),
+      samples_(samples),
+      video_(kind),
+      window_(MakeWindow(size, 0)),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  if (!window_) throw std::runtime_error(fmt::format("Cannot open a window ({}).", SDL_GetError()));
+}
+
 void GlSurface::MakeCurrent() {
+  if (!context_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) throw std::runtime_error(fmt::format("The window has no context ({}).", SDL_GetError()));
   if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
     throw std::runtime_error(fmt::format("The window can no longer be drawn on ({}).", SDL_GetError()));
   }
 }
 
+void GlSurface::Release() {
+  SDL_GL_MakeCurrent(window_.get(), nullptr);
+}
+
 void GlSurface::Resize(glm::ivec2 size) {
   if (kind_ == Kind::OnScreen) return SDL_SetWindowSize(window_.get(), size.x, size.y);
   // An offscreen drawable keeps the size that it was made with.
-  WindowPointer resized = MakeWindow(size);
+  WindowPointer resized = MakeWindow(size, 0);
   if (!resized) throw std::runtime_error(fmt::format("Cannot resize the window ({}).", SDL_GetError()));
   window_.swap(resized);
   MakeCurrent();
 }
 
-GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size) const {
+GlSurface::WindowPointer GlSurface::MakeWindow(glm::ivec2 size, std::uint32_t extraFlags) const {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  // Without samples, the renderer's cameras draw into a picture with a depth buffer of its own.
+  // Without samples, the renderer's cameras draw into buffers with a depth buffer of their own. Those have
+  // the colour format of the render targets, so that the driver compiles one variant of each program for
+  // both, and they resolve only into a window of the same format. Everything drawn leaves the window opaque.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, samples_ > 0 ? 0 : 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, samples_ > 0 ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples_ > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples_);
-  const Uint32 flags = kind_ == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+  const Uint32 flags =
+      kind_ == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extraFlags : 0;
   return {SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                            SDL_WINDOW_OPENGL | flags),
           SDL_DestroyWindow};

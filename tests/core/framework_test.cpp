@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/launch.h"
 #include "core/audio/audio_channels.h"
 #include "core/audio/music_controller.h"
 #include "core/audio/sfx_player.h"
@@ -104,6 +105,29 @@ TEST_F(FrameworkTest, ALoadIsCoveredAndItsListenersAreCalledOnce) {
     StepSeconds(1);
     EXPECT_TRUE(IsShowing("A") && !IsShowing("Loading") && calls == 1);
   }
+}
+
+TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInTheNext) {
+  Launch("Plain");
+  Step();
+  EXPECT_EQ(Scene::Current().Name(), "");
+  const Pixels first = Graphics::Current().Screenshot();
+  EXPECT_EQ(Graphics::Current().Stats().drawCalls, 0) << "so nothing waits for a shader";
+  const Color launch = LaunchSetting::Ins().color;
+  for (const glm::ivec2 at : {glm::ivec2(0, 0), first.size / 2, first.size - 1}) {
+    EXPECT_LT(glm::distance(first.At(at.x, at.y).ToVec4(), launch.ToVec4()), 0.01f);
+  }
+  Step();
+  EXPECT_EQ(Scene::Current().Name(), "Boot");
+  EXPECT_TRUE(StepUntil([] { return Scene::Current().Name() == "Plain" && !IsShowing("Loading"); }, 5));
+
+  // A player who closes the window at once waits for nothing to load.
+  Restart();
+  Launch();
+  engine->RequestQuit();
+  Step();
+  EXPECT_TRUE(engine->HasQuit());
+  EXPECT_EQ(Scene::Current().Name(), "");
 }
 
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {

@@ -332,6 +332,23 @@ TEST_F(Render, ACopyOfAModelBendsWithItsOwnJointsAndKeepsItsColourToItself) {
   EXPECT_THAT(Seen({0, 0.1f, 0}), Shows(kGreen));
 }
 
+TEST_F(Render, ASkinnedSurfaceWithoutAPictureTakesTheShaderOfOneWithAPicture) {
+  Load(R"({"name": "Pictured", "template": "models/fighters/hero_1.glb", "overrides": {
+           "Body": {"SkinnedMeshRenderer": {"material": {"shader": "Unlit"}}}}})");
+  SceneObject& pictured = *Scene::FindObject("Pictured");
+  pictured.FindDescendant("Root")->Translate(-pictured.FindDescendant("Hips")->Position());
+  EXPECT_THAT(Seen({0, 0.1f, 0}), testing::Not(Shows(kBlack)));
+  const std::size_t programs = gl::Context::Current().Count(gl::Kind::Program);
+
+  Material& plain = Instantiate(pictured).FindDescendant("Body")->Get<Renderer>()->OwnMaterial();
+  plain.SetTexture("_MainTex", nullptr);
+  plain.SetColor("_Color", kGreen);
+  plain.vertexColors = false;
+  pictured.SetActive(false);
+  EXPECT_THAT(Seen({0, 0.1f, 0}), Shows(kGreen));
+  EXPECT_EQ(gl::Context::Current().Count(gl::Kind::Program), programs);
+}
+
 TEST_F(Render, ATrailFollowsItsObjectAndDiesAway) {
   Load(R"({"name": "Blade", "position": [-0.4, 0, 0], "TrailRenderer": {"startWidth": 0.3, "time": 0.2}})");
   Step(60);

@@ -37,6 +37,18 @@ TEST(Driver, AnswersEachCommandWithOneLine) {
   for (const int bad : {3, 4, 5}) EXPECT_TRUE(answers[bad].contains("error")) << answers[bad];
 }
 
+TEST(Driver, TheFirstFrameIsTheLaunchColourAndLookingAtItMakesNothing) {
+  const TempFolder data;
+  Playtest game(data.Path(), {"--draw"}, "step 1\nstep 1\n");
+  const std::vector<Json> answers = game.Answers();
+  ASSERT_EQ(answers.size(), 2u) << game.Errors();
+  EXPECT_EQ(answers[0]["scene"], "");
+  EXPECT_EQ(answers[0]["objects"], 0);
+  EXPECT_EQ(answers[0]["records"], Json::object());
+  EXPECT_EQ(answers[1]["scene"], "Boot");
+  EXPECT_EQ(answers[1]["views"], Json{"Loading"});
+}
+
 TEST(Driver, BadContentStopsTheRunWithItsName) {
   const TempFolder data;
   const std::pair<Options, const char*> cases[] = {

@@ -140,6 +140,7 @@ class BotRun : public Tracked {
 }  // namespace
 
 bool RunBot(Driver& driver, const BotOptions& options, std::ostream& output) {
+  driver.StepUntilBooted();
   BotRun run(driver, options);
   const bool isSound = run.Play();
   output << run.Summary() << std::endl;

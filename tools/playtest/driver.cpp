@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-#include "app/boot_loader.h"
+#include "app/launch.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 
 namespace edgewise::playtest {
 namespace {
@@ -23,7 +24,7 @@ Driver::Driver(const RunOptions& options, bool drawsEveryFrame)
     : device_(platform::MakeHeadlessPlatform({options.dataDir, options.size, !options.backend.empty()})),
       engine_(device_, options.ForEngine(kDefaultSeed)),
       drawsEveryFrame_(drawsEveryFrame) {
-  Boot(options.scene);
+  Launch(options.scene, {.warmsUpShaders = drawsEveryFrame});
   ThrowOnFailure();
 }
 
@@ -41,6 +42,10 @@ void Driver::Step(int frames) {
     }
     ThrowOnFailure();
   }
+}
+
+void Driver::StepUntilBooted() {
+  while (Scene::Current().Name().empty() && !engine_.HasQuit()) Step();
 }
 
 void Driver::Press(Vec2 position) {

@@ -24,6 +24,8 @@ class Driver {
   Driver(const RunOptions& options, bool drawsEveryFrame);
 
   void Step(int frames = 1);
+  /// Steps past the launch frame until the boot scene is in, whose objects the game's own services are.
+  void StepUntilBooted();
   /// Counts the frames of a paused app too.
   std::int64_t Frame() const { return frame_; }
 

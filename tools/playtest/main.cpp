@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/run_options.h"
 #include "playtest/bot_run.h"
 #include "playtest/commands.h"
 
@@ -64,6 +65,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
+    if (const auto status = edgewise::RunShaderWarmUpIfAsked(argc, argv)) return *status;
     return edgewise::playtest::Run(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';

@@ -11,9 +11,13 @@
 namespace edgewise::playtest {
 namespace {
 
-std::vector<std::string> OpenScreens(const Component& manager) {
+/// Asking a singleton for itself before the game has made it would make an empty one.
+template <class Manager>
+std::vector<std::string> OpenScreens() {
   std::vector<std::string> names;
-  for (const SceneObject* child : manager.Object().Children()) {
+  const Ref<Manager> manager = Scene::Find<Manager>();
+  if (!manager) return names;
+  for (const SceneObject* child : manager->Object().Children()) {
     const Ref<BaseView> screen = child->IsActive() ? child->Get<BaseView>() : nullptr;
     if (screen && screen->UIElement().IsVisible()) names.push_back(screen->name);
   }
@@ -32,16 +36,18 @@ Json Buttons() {
 }  // namespace
 
 std::vector<std::string> OpenViews() {
-  return OpenScreens(*ViewManager::Ins());
+  return OpenScreens<ViewManager>();
 }
 
 std::vector<std::string> OpenDialogs() {
-  return OpenScreens(*DialogManager::Ins());
+  return OpenScreens<DialogManager>();
 }
 
 Json Records() {
   Json records = Json::object();
-  for (const auto& [name, record] : LocalData::Ins()->Loaded()) records[name] = record->Write();
+  const Ref<LocalData> data = Scene::Find<LocalData>();
+  if (!data) return records;
+  for (const auto& [name, record] : data->Loaded()) records[name] = record->Write();
   return records;
 }
 

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/engine.h"
+#include "engine/render/draw_state.h"
+#include "engine/render/program_sources.h"
 
 namespace edgewise {
 namespace {
@@ -110,12 +112,16 @@ void main() {
 })";
 
 struct SmoothingPipeline {
-  gl::Program program{"", kVertexShader, kFragmentShader};
+  gl::Program program{programs::EdgeSmoothing()};
   int texel = program.Uniform("texel");
   gl::Object vertexArray{gl::Kind::VertexArray};
 };
 
 }  // namespace
+
+gl::ProgramSource programs::EdgeSmoothing() {
+  return {"edges", "", kVertexShader, kFragmentShader};
+}
 
 void EdgeSmoothing::Begin(glm::ivec2 size) {
   if (size != size_ || !framebuffer_) Resize(size);
@@ -135,6 +141,7 @@ void EdgeSmoothing::End() {
   glBindVertexArray(pipeline.vertexArray.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++gl::Context::Current().drawCalls;
+  gl::NoteDraw();
 }
 
 void EdgeSmoothing::Resize(glm::ivec2 size) {
@@ -142,6 +149,7 @@ void EdgeSmoothing::Resize(glm::ivec2 size) {
   color_ = gl::Object(gl::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, color_.Id());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  gl::NoteTextureSize(color_.Id(), size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,9 +1,12 @@
 #include "engine/render/gl_objects.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/engine.h"
 #include "engine/base/fault.h"
+#include "engine/render/draw_state.h"
 
 namespace edgewise::gl {
 namespace {
@@ -54,6 +57,10 @@ Context::~Context() {
   for (const auto& [kind, id] : objects_) CallsFor(kind).destroy(1, &id);
 }
 
+std::size_t Context::Count(Kind kind) const {
+  return std::ranges::count(objects_, kind, &std::pair<Kind, unsigned>::first);
+}
+
 Object::Object(Kind kind) : context_(Context::Current()), kind_(kind) {
   CallsFor(kind).create(1, &id_);
   context_->objects_.emplace(kind, id_);
@@ -73,17 +80,22 @@ Object::~Object() {
   context->objects_.erase({kind_, id_});
 }
 
-Program::Program(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
-  std::string log = AttachShader(Id(), GL_VERTEX_SHADER, prelude, vertex);
-  log += AttachShader(Id(), GL_FRAGMENT_SHADER, prelude, fragment);
-  glLinkProgram(Id());
+void BuildProgram(unsigned program, const ProgramSource& source) {
+  std::string log = AttachShader(program, GL_VERTEX_SHADER, source.prelude, source.vertex);
+  log += AttachShader(program, GL_FRAGMENT_SHADER, source.prelude, source.fragment);
+  glLinkProgram(program);
   GLint isLinked = 0;
-  glGetProgramiv(Id(), GL_LINK_STATUS, &isLinked);
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) throw FatalError("The graphics driver refused a shader. " + log);
+}
+
+Program::Program(ProgramSource source) : name_(std::move(source.name)) {
+  BuildProgram(Id(), source);
 }
 
 void Program::Use() const {
   glUseProgram(Id());
+  Context::Current().programInUse = &name_;
 }
 
 int Program::Uniform(const char* name) const {
@@ -114,6 +126,7 @@ void DrawTriangles(int firstIndex, int indexCount) {
   Context& context = Context::Current();
   ++context.drawCalls;
   context.triangles += indexCount / 3;
+  NoteDraw();
 }
 
 void MeshState::Create() {

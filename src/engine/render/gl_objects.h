@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -18,8 +19,13 @@ class Context : public Tracked {
   static Context& Current();
   ~Context() override;
 
+  /// How many objects of that kind live: each program is a shader that the driver compiled.
+  std::size_t Count(Kind kind) const;
+
   /// Since they were last set to zero.
   int drawCalls = 0, triangles = 0, atlasPlacements = 0;
+  /// The name of the program in use.
+  const std::string* programInUse = nullptr;
 
  private:
   friend class Object;
@@ -44,17 +50,30 @@ class Object {
   unsigned id_ = 0;
 };
 
-/// A linked pair of shaders. The sources leave out the version line; `prelude` goes in front of both.
+/// The text of a program. The sources leave out the version line; `prelude` goes in front of both. The name
+/// finds the same text again (engine/render/program_sources.h).
+struct ProgramSource {
+  std::string name, prelude;
+  std::string_view vertex, fragment;
+};
+
+/// Compiles and links the source into a program object of the current context. Throws a FatalError with
+/// the compiler's words when the driver refuses it.
+void BuildProgram(unsigned program, const ProgramSource& source);
+
+/// A linked pair of shaders.
 class Program {
  public:
-  Program(std::string_view prelude, std::string_view vertex, std::string_view fragment);
+  explicit Program(ProgramSource source);
 
   void Use() const;
   unsigned Id() const { return object_.Id(); }
+  const std::string& Name() const { return name_; }
   int Uniform(const char* name) const;
 
  private:
   Object object_{Kind::Program};
+  std::string name_;
 };
 
 /// Of the program in use.

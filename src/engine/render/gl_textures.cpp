@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/time.h"
+#include "engine/render/draw_state.h"
 #include "platform/memory.h"
 
 namespace edgewise::gl {
@@ -145,6 +146,7 @@ Object MakeTexture(glm::ivec2 size, int levels) {
   Object texture(Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture.Id());
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  NoteTextureSize(texture.Id(), size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -7,6 +7,8 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/gl_textures.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/shader_warm_up.h"
+#include "engine/render/window_samples.h"
 #include "platform/platform.h"
 
 namespace edgewise {
@@ -51,6 +53,7 @@ Graphics::~Graphics() = default;
 Pixels Graphics::Screenshot() {
   const gl::AwaitPictures everything;
   Engine::Current().Draw();
+  FinishWindow();
   return gl::ReadWindow(ScreenSize());
 }
 
@@ -76,6 +79,7 @@ void Graphics::DrawFrame() {
   });
   const auto firstOfWindow = std::ranges::partition_point(
       orderedCameras_, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+  if (!orderedCameras_.empty()) gl::AwaitShaderWarmUp();
   DrawTargets({orderedCameras_.begin(), firstOfWindow});
   DrawWindow({firstOfWindow, orderedCameras_.end()});
   FlushOverlay();
@@ -132,8 +136,9 @@ void Graphics::DrawTarget(const Camera& camera) {
 }
 
 void Graphics::DrawWindow(std::span<const Camera* const> cameras) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  SetViewport(ScreenSize());
+  const glm::ivec2 size(ScreenSize());
+  const bool isSmooth = BindWindow(size, !isWindowCovered_ && !cameras.empty());
+  SetViewport(size);
   if (isWindowCovered_) return Clear(CameraClear::Color, kBlack);
   // Whatever comes before a camera that paints the whole window would never be seen.
   for (std::size_t i = cameras.size(); i-- > 0;) {
@@ -141,17 +146,38 @@ void Graphics::DrawWindow(std::span<const Camera* const> cameras) {
     cameras = cameras.subspan(i);
     break;
   }
-  GLint samples = 0;
-  glGetIntegerv(GL_SAMPLES, &samples);
-  if (samples > 0 || cameras.empty()) return DrawCameras(cameras);
+  if (isSmooth || cameras.empty()) return DrawCameras(cameras);
   if (!smoothing_) smoothing_ = std::make_unique<EdgeSmoothing>();
-  smoothing_->Begin(glm::ivec2(ScreenSize()));
+  smoothing_->Begin(size);
   DrawCameras(cameras);
   smoothing_->End();
 }
 
+bool Graphics::BindWindow(glm::ivec2 size, bool drawsCameras) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0 || !WindowSamples::Fit(size)) {
+    samples_.reset();
+    return samples > 0;
+  }
+  // Made when a camera first draws, so that neither the launch frame nor the loading screen waits for them.
+  if (drawsCameras && !samples_) samples_ = std::make_unique<WindowSamples>();
+  if (samples_) samples_->Begin(size);
+  return samples_ != nullptr;
+}
+
+void Graphics::FinishWindow() {
+  if (samples_) samples_->Resolve();
+}
+
+void Graphics::Present() {
+  FinishWindow();
+  Engine::Current().Platform().window->Present();
+}
+
 void Graphics::DrawCameras(std::span<const Camera* const> cameras) {
-  if (cameras.empty() || !Covers(*cameras.front())) Clear(CameraClear::Color, kBlack);
+  if (cameras.empty() || !Covers(*cameras.front())) Clear(CameraClear::Color, background.WithAlpha(1));
   for (const Camera* camera : cameras) DrawCamera(*camera);
 }
 

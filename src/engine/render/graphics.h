@@ -11,6 +11,7 @@ namespace edgewise {
 
 class Camera;
 class EdgeSmoothing;
+class WindowSamples;
 class RenderPass;
 class Renderer;
 
@@ -43,11 +44,16 @@ class Graphics : public Tracked {
   /// For the interface, while it is collected: it paints every pixel of the window opaquely in this frame,
   /// so the window's cameras are not drawn.
   void CoverWindow() { isWindowCovered_ = true; }
+  /// What the window shows where no camera paints, as from the first frame on, before anything is loaded.
+  Color background = kBlack;
 
   /// Of the frame drawn last.
   const FrameStats& Stats() const { return stats_; }
   /// Draws the frame and returns the window's picture, opaque.
   Pixels Screenshot();
+  /// Shows the frame drawn last in the window. Where the renderer keeps the window's samples itself, they are
+  /// resolved into it first, as a driver resolves a multisampled window only when it is shown or read.
+  void Present();
   /// Waits until the driver has really drawn everything, for those who time a frame.
   void Finish();
 
@@ -66,6 +72,9 @@ class Graphics : public Tracked {
   bool IsShown(const Texture& target) const;
   void DrawTarget(const Camera& camera);
   void DrawWindow(std::span<const Camera* const> cameras);
+  /// Binds what the window's cameras and interface draw into; true when that smooths edges by itself.
+  bool BindWindow(glm::ivec2 size, bool drawsCameras);
+  void FinishWindow();
   void DrawCameras(std::span<const Camera* const> cameras);
   void DrawCamera(const Camera& camera);
   void DrawOverlay(Signal<QuadBatch&>& signal);
@@ -84,6 +93,7 @@ class Graphics : public Tracked {
   std::int64_t lastDrawnFrame_ = std::numeric_limits<std::int64_t>::min() / 2;
   bool isWindowCovered_ = false;
   std::unique_ptr<RenderPass> pass_;
+  std::unique_ptr<WindowSamples> samples_;
   std::unique_ptr<EdgeSmoothing> smoothing_;
   QuadBatch overlay_;
   FrameStats stats_;

@@ -6,6 +6,7 @@
 #include "engine/render/gl_textures.h"
 #include "engine/render/mesh_shaders.h"
 #include "engine/render/model.h"
+#include "engine/render/program_sources.h"
 #include "engine/render/renderer.h"
 
 namespace edgewise {
@@ -42,11 +43,16 @@ std::string Prelude(unsigned features) {
   return text += mesh_shaders::kShared;
 }
 
-unsigned FeaturesOf(const Material& material) {
+unsigned FeaturesOf(const Material& material, const Texture* picture) {
   const bool isLit = material.shader == Shader::Lit;
-  return (material.texture != nullptr) << kTextured | isLit << kLit |
-         (material.shader == Shader::Ghost) << kGhost | (isLit && material.gloss > 0) << kGlossy |
-         (isLit && material.doubleSided) << kTwoSided;
+  return (picture != nullptr) << kTextured | isLit << kLit | (material.shader == Shader::Ghost) << kGhost |
+         (isLit && material.gloss > 0) << kGlossy | (isLit && material.doubleSided) << kTwoSided;
+}
+
+/// A skinned surface without a picture takes the blank one, and so the program of those with one.
+const Texture* PictureOf(const Material& material, bool isSkinned, const Texture& blank) {
+  if (material.texture) return material.texture.get();
+  return isSkinned ? &blank : nullptr;
 }
 
 const Lightmap* LightmapOf(const Renderer& renderer) {
@@ -108,14 +114,18 @@ Vec4 FogPlane(const View& view, const SkyLook& sky) {
 
 }  // namespace
 
-MeshPipeline::Variant::Variant(unsigned features)
-    : program(Prelude(features), mesh_shaders::kVertex, mesh_shaders::kFragment) {
+gl::ProgramSource programs::Mesh(unsigned features) {
+  return {fmt::format("mesh/{}", features), Prelude(features), mesh_shaders::kVertex,
+          mesh_shaders::kFragment};
+}
+
+MeshPipeline::Variant::Variant(unsigned features) : program(programs::Mesh(features)) {
   program.Use();
   for (std::size_t unit = 0; unit < std::size(kSamplers); ++unit)
     glUniform1i(program.Uniform(kSamplers[unit]), unit);
 }
 
-MeshPipeline::MeshPipeline() {
+MeshPipeline::MeshPipeline() : blank_(Texture::FromPixels(Pixels(glm::ivec2(kBlankSize), kWhite))) {
   glSamplerParameteri(repeating_.Id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
@@ -140,20 +150,22 @@ void MeshPipeline::Draw(const Mesh& mesh, const Renderer& renderer, const Mat4& 
   const bool isLit = material.shader == Shader::Lit;
   const Lightmap* lightmap = isLit ? LightmapOf(renderer) : nullptr;
   const LightProbe* probe = isLit && !lightmap ? Environment::Current().NearestProbe(places[0][3]) : nullptr;
-  const unsigned features = FeaturesOf(material) | !joints.empty() << kSkinned |
+  const Texture* picture = PictureOf(material, !joints.empty(), *blank_);
+  const unsigned features = FeaturesOf(material, picture) | !joints.empty() << kSkinned |
                             (probe != nullptr) << kProbe | (lightmap ? BindLightmap(*lightmap) : 0);
   const Variant& variant = variants_.try_emplace(features, features).first->second;
   variant.program.Use();
   SetPlaces(variant.places, places);
   if (lightmap) gl::SetUniform(variant.lightmapTransform, renderer.lightmapScaleOffset);
   if (probe) SetProbe(variant.probe, *probe);
-  BindMaterial(variant, material);
+  BindMaterial(variant, material, picture);
   BindMesh(mesh);
   gl::DrawTriangles(0, static_cast<int>(mesh.Indices().size()));
   glBindSampler(0, 0);
 }
 
-void MeshPipeline::BindMaterial(const Variant& variant, const Material& material) const {
+void MeshPipeline::BindMaterial(const Variant& variant, const Material& material,
+                                const Texture* picture) const {
   const bool isOpaque = !material.IsTransparent(), isGhost = material.shader == Shader::Ghost;
   gl::SetEnabled(GL_BLEND, !isOpaque);
   gl::SetEnabled(GL_CULL_FACE, !material.doubleSided);
@@ -164,9 +176,9 @@ void MeshPipeline::BindMaterial(const Variant& variant, const Material& material
   gl::SetUniform(variant.surface, Vec4(material.rim, material.gloss, material.inflate, 0));
   gl::SetUniform(variant.switches, Vec4(material.vertexColors && !isGhost, material.fog, isOpaque,
                                         material.blend != Blend::Additive));
-  if (!material.texture) return;
+  if (!picture) return;
   gl::SetUniform(variant.uvTransform, Vec4(material.tiling, material.offset));
-  glBindTexture(GL_TEXTURE_2D, gl::Upload(*material.texture));
+  glBindTexture(GL_TEXTURE_2D, gl::Upload(*picture));
   glBindSampler(0, material.repeat ? repeating_.Id() : 0);
 }
 

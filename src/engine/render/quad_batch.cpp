@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl_textures.h"
+#include "engine/render/program_sources.h"
 
 namespace edgewise {
 namespace {
@@ -43,7 +44,7 @@ void main() {
 })";
 
 struct QuadPipeline {
-  gl::Program program{"", kVertexShader, kFragmentShader};
+  gl::Program program{programs::Interface()};
   int viewProjection = program.Uniform("viewProjection");
   gl::MeshState buffers;
 };
@@ -69,6 +70,10 @@ void SetClip(const std::optional<Rect>& clip) {
 }
 
 }  // namespace
+
+gl::ProgramSource programs::Interface() {
+  return {"interface", "", kVertexShader, kFragmentShader};
+}
 
 void QuadBatch::PushClip(Rect pixels) {
   if (!clips_.empty())

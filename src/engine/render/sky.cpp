@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_objects.h"
+#include "engine/render/program_sources.h"
 
 namespace edgewise {
 namespace {
@@ -63,7 +64,7 @@ class Gradient {
   }
 
  private:
-  gl::Program program_{"", kVertexShader, kFragmentShader};
+  gl::Program program_{programs::Sky()};
   int toDirection_ = program_.Uniform("toDirection"), zenith_ = program_.Uniform("zenith");
   int nadir_ = program_.Uniform("nadir"), horizon_ = program_.Uniform("horizon");
   gl::MeshState triangle_;
@@ -129,6 +130,10 @@ class SkyPainter {
 };
 
 }  // namespace
+
+gl::ProgramSource programs::Sky() {
+  return {"sky", "", kVertexShader, kFragmentShader};
+}
 
 void DrawSky(const Camera& camera, const Lighting& lighting, QuadBatch& quads) {
   const Mat4 turn = glm::mat4_cast(camera.Object().Rotation());
