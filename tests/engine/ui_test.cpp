@@ -14,6 +14,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_element.h"
+#include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_tweens.h"
 #include "support/test_engine.h"
 
@@ -381,6 +382,32 @@ TEST_F(UiTest, ParticlesAreDrawnInTheirPlaceInTheOrderAndInCanvasUnits) {
   EXPECT_LT(picture.At(180, 320).r, 0.1f);
   EXPECT_GT(picture.At(218, 320).r, 0.9f);
   EXPECT_LT(picture.At(240, 320).r, 0.1f);
+}
+
+TEST_F(UiTest, AHiddenScreensPicturesAndLettersArePackedAheadSoItsFirstFrameFindsThemReady) {
+  for (const std::string name : {"shown", "badge", "ribbon"})
+    content.Write("images/" + name + ".png", EncodePng(Pixels({24, 24}, kWhite)));
+  Load(R"({"UiRect": {"size": 50}, "Image": {"sprite": "shown"}},
+          {"name": "Screen", "active": false, "UiRect": {"anchor": "Stretch"}, "children": [
+            {"UiRect": {"size": 50}, "Image": {"sprite": "badge"}},
+            {"UiRect": {"size": 50}, "Image": {"sprite": "ribbon"}},
+            {"UiRect": {"size": [400, 100]}, "Text": {"text": "NEW <color=#ff0000>WAVE</color>"}}]})");
+  const auto drawn = [this] {
+    Step();
+    Engine::Current().Draw();
+    return Graphics::Current().Stats().atlasPlacements;
+  };
+  // Eighteen, a few in each frame: the three pictures, the shown one among them, the letters N, E, W, A and V
+  // (a space has no picture, and the colour tag is no text) and the ten digits.
+  int frames = 0;
+  for (int placed = drawn(); placed > 0; placed = drawn(), ++frames)
+    EXPECT_EQ(placed, UiPainter::kPlacedAheadPerFrame);
+  EXPECT_EQ(frames, 18 / UiPainter::kPlacedAheadPerFrame);
+  Root().FindDescendant("Screen")->SetActive(true);
+  EXPECT_EQ(drawn(), 0) << "its first frame packs nothing";
+
+  Scene::Current().Load(Scene::Current().Name());
+  EXPECT_EQ(drawn(), 0) << "what the atlas holds is not packed again";
 }
 
 /// Leaves its pictures in the folder that EDGEWISE_SHOTS names, if any.

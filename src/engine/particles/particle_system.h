@@ -55,6 +55,8 @@ class ParticleSystem : public Renderer {
   void Restart();
   /// True while it emits or has particles under way.
   bool IsPlaying() const;
+  /// What each particle shows; null is a plain square.
+  const Asset<Texture>& Picture() const { return texture; }
 
   bool IsEmitting() const { return isEmitting_; }
   int ParticleCount() const;

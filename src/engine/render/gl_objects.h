@@ -23,7 +23,7 @@ class Context : public Tracked {
   std::size_t Count(Kind kind) const;
 
   /// Since they were last set to zero.
-  int drawCalls = 0, triangles = 0;
+  int drawCalls = 0, triangles = 0, atlasPlacements = 0;
   /// The name of the program in use.
   const std::string* programInUse = nullptr;
 

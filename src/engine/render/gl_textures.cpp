@@ -339,6 +339,10 @@ Atlas& Atlas::Current() {
   return *atlas;
 }
 
+bool Atlas::Holds(const Texture& texture) {
+  return bool(texture.Gpu().atlas);
+}
+
 bool Atlas::Suits(const Texture& texture) {
   const glm::ivec2 size = texture.Size();
   return texture.IsFromContent() && std::max(size.x, size.y) <= kLargestSideInAtlas &&
@@ -352,6 +356,7 @@ Region Atlas::Place(const Texture* texture) {
   if (!state.atlas) {
     state.region = Add(Reduced(ToTexels(texture->ReadPixels())));
     state.atlas = this;
+    ++Context::Current().atlasPlacements;
   }
   return state.region;
 }

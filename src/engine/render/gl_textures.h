@@ -96,6 +96,8 @@ class Atlas : public Tracked {
   /// The one of this run, at the present detail.
   static Atlas& Current();
   static bool Suits(const Texture& texture);
+  /// Whether it lies in the atlas of the present detail.
+  static bool Holds(const Texture& texture);
   /// Null is plain white.
   Region Place(const Texture* texture);
 

@@ -63,7 +63,7 @@ void Graphics::Finish() {
 
 void Graphics::DrawFrame() {
   gl::Context& context = gl::Context::Current();
-  context.drawCalls = context.triangles = 0;
+  context.drawCalls = context.triangles = context.atlasPlacements = 0;
   stats_ = {};
   gl::FitDetailTo(glm::ivec2(ScreenSize()));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -89,6 +89,7 @@ void Graphics::DrawFrame() {
   lastDrawnFrame_ = Time::Frame();
   stats_.drawCalls = context.drawCalls;
   stats_.triangles = context.triangles;
+  stats_.atlasPlacements = context.atlasPlacements;
 }
 
 void Graphics::ResolveTargets() {

@@ -20,6 +20,8 @@ struct FrameStats {
   int triangles = 0;
   /// Each drawing of a camera, into the window or into a render target.
   int cameras = 0;
+  /// Pictures and letters packed into the interface's atlas.
+  int atlasPlacements = 0;
 };
 
 /// The window's size in pixels.

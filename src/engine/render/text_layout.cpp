@@ -56,6 +56,16 @@ std::vector<Letter> ReadLetters(std::string_view text, bool readsTags) {
   return letters;
 }
 
+}  // namespace
+
+std::vector<char32_t> LettersIn(std::string_view text, const TextFormat& format) {
+  std::vector<char32_t> codes;
+  for (const Letter& letter : ReadLetters(text, format.richText)) codes.push_back(letter.code);
+  return codes;
+}
+
+namespace {
+
 /// Breaks letters into lines. All lengths are in ems.
 class Typesetter {
  public:

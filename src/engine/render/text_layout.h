@@ -46,6 +46,10 @@ struct TextPaint {
   EDGEWISE_FIELDS(TextPaint, (), color, outline, outlineColor, shadow, shadowColor)
 };
 
+/// The letters that the text shows in this format, in order; colour tags are left out where the format reads
+/// them.
+std::vector<char32_t> LettersIn(std::string_view text, const TextFormat& format);
+
 /// UTF-8 text set into a box, y up. It needs no graphics; keep it until the text, format or box changes.
 /// A line's capitals are centred in its height, so a label sits in the middle of a button.
 class TextLayout {
