@@ -68,6 +68,7 @@ class BotRun : public Tracked {
             {"simP99Ms", costs.simulationMs.Percentile(0.99)},
             {"frameP50Ms", costs.frameMs.Percentile(0.5)},
             {"frameP99Ms", costs.frameMs.Percentile(0.99)},
+            {"maxDuelFrameMs", costs.maxDuelFrameMs},
             {"maxDrawCalls", costs.maxDrawCalls},
             {"maxTriangles", costs.maxTriangles}};
   }

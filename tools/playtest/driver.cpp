@@ -1,10 +1,12 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/launch.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
+#include "playtest/state.h"
 
 namespace edgewise::playtest {
 namespace {
@@ -37,8 +39,14 @@ void Driver::Step(int frames) {
     if (drawsEveryFrame_) {
       engine_.Draw();
       Graphics::Current().Finish();
-      timings_.frameMs.Add(MillisecondsSince(start));
+      const float frameMs = MillisecondsSince(start);
+      timings_.frameMs.Add(frameMs);
       NoteDrawing();
+      if (!timings_.hasDuelShown) {
+        const std::vector<std::string> views = OpenViews();
+        timings_.hasDuelShown = std::ranges::find(views, "InGame") != views.end();
+      }
+      if (timings_.hasDuelShown) timings_.maxDuelFrameMs = std::max<double>(timings_.maxDuelFrameMs, frameMs);
     }
     ThrowOnFailure();
   }

@@ -12,6 +12,9 @@ namespace edgewise::playtest {
 struct Timings {
   Histogram simulationMs, frameMs;
   int maxDrawCalls = 0, maxTriangles = 0;
+  /// The longest drawn frame from the first in which the duel shows; the start before it compiles and loads.
+  double maxDuelFrameMs = 0;
+  bool hasDuelShown = false;
 };
 
 /// The real game without a window, on a simulated clock, and the hands of whoever plays it.
