@@ -4,6 +4,7 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -188,8 +189,14 @@ struct Decoding {
 
   Decoding(const Texture& texture, int skipped) : skippedLevels(skipped) {
     std::packaged_task<std::vector<Texels>()> task(
-        [bytes = texture.ReadBytes(), name = texture.Name(), skipped] {
-          Texels texels = Reduced(ToTexels(DecodeImage(bytes, name)), skipped);
+        [bytes = texture.ReadBytes(), name = texture.Name(), skipped]() mutable {
+          // While it is decoded, a picture is held twice over. A screen that starts several at once would
+          // hold them all together, just when its own buffers and programs are made. The image library
+          // decodes one at a time anyway, so this costs little more than the making of the levels.
+          static std::mutex oneAtATime;
+          const std::lock_guard lock(oneAtATime);
+          Texels texels = ToTexels(DecodeImage(std::exchange(bytes, {}), name));
+          texels = Reduced(std::move(texels), skipped);
           const int count = LevelCount(texels.size);
           return Levels(std::move(texels), count);
         });

@@ -53,10 +53,11 @@ Pixels DecodeImage(std::string_view bytes, std::string_view name) {
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
   // The library knows many more formats, and none of them should see a file from outside.
   const auto load = bytes.starts_with("\xff\xd8") ? IMG_LoadJPG_RW : IMG_LoadPNG_RW;
-  const Surface decoded(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
-  const Surface surface(
-      decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-      SDL_FreeSurface);
+  Surface surface(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
+  // A large picture's copies add to the peak of memory: one already in this order is not copied, and one
+  // that is converted lets go of what was decoded at once.
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!surface) throw ContentError(fmt::format("{}: not a whole PNG or JPEG picture", name));
   Pixels pixels({surface->w, surface->h});
   for (int y = 0; y < surface->h; ++y) {
