@@ -42,11 +42,12 @@ void Driver::Step(int frames) {
       const float frameMs = MillisecondsSince(start);
       timings_.frameMs.Add(frameMs);
       NoteDrawing();
-      if (!timings_.hasDuelShown) {
+      if (timings_.hasDuelShown) {
+        timings_.maxDuelFrameMs = std::max<double>(timings_.maxDuelFrameMs, frameMs);
+      } else {
         const std::vector<std::string> views = OpenViews();
         timings_.hasDuelShown = std::ranges::find(views, "InGame") != views.end();
       }
-      if (timings_.hasDuelShown) timings_.maxDuelFrameMs = std::max<double>(timings_.maxDuelFrameMs, frameMs);
     }
     ThrowOnFailure();
   }

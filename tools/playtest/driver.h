@@ -12,7 +12,7 @@ namespace edgewise::playtest {
 struct Timings {
   Histogram simulationMs, frameMs;
   int maxDrawCalls = 0, maxTriangles = 0;
-  /// The longest drawn frame from the first in which the duel shows; the start before it compiles and loads.
+  /// The longest drawn frame after the first in which the duel shows; the start up to it compiles and loads.
   double maxDuelFrameMs = 0;
   bool hasDuelShown = false;
 };
