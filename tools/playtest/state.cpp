@@ -11,11 +11,22 @@
 namespace edgewise::playtest {
 namespace {
 
-/// Asking a singleton for itself before the game has made it would make an empty one.
+/// Asking a singleton for itself before the game has made it would make an empty one. Found once, it is kept:
+/// the bot asks every frame, and a search looks through the whole scene.
+template <class Singleton>
+Ref<Singleton> FindOnce() {
+  struct Found {
+    Ref<Singleton> instance;
+  };
+  Ref<Singleton>& instance = Engine::Local<Found>().instance;
+  if (!instance) instance = Scene::Find<Singleton>();
+  return instance;
+}
+
 template <class Manager>
 std::vector<std::string> OpenScreens() {
   std::vector<std::string> names;
-  const Ref<Manager> manager = Scene::Find<Manager>();
+  const Ref<Manager> manager = FindOnce<Manager>();
   if (!manager) return names;
   for (const SceneObject* child : manager->Object().Children()) {
     const Ref<BaseView> screen = child->IsActive() ? child->Get<BaseView>() : nullptr;
@@ -45,7 +56,7 @@ std::vector<std::string> OpenDialogs() {
 
 Json Records() {
   Json records = Json::object();
-  const Ref<LocalData> data = Scene::Find<LocalData>();
+  const Ref<LocalData> data = FindOnce<LocalData>();
   if (!data) return records;
   for (const auto& [name, record] : data->Loaded()) records[name] = record->Write();
   return records;
