@@ -80,6 +80,14 @@ Object::~Object() {
   context->objects_.erase({kind_, id_});
 }
 
+Object AttachSamples(unsigned attachment, unsigned format, glm::ivec2 size, int samples) {
+  Object buffer(Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+  return buffer;
+}
+
 void BuildProgram(unsigned program, const ProgramSource& source) {
   std::string log = AttachShader(program, GL_VERTEX_SHADER, source.prelude, source.vertex);
   log += AttachShader(program, GL_FRAGMENT_SHADER, source.prelude, source.fragment);

@@ -50,6 +50,9 @@ class Object {
   unsigned id_ = 0;
 };
 
+/// A renderbuffer with that many samples of the format, attached to the bound framebuffer.
+Object AttachSamples(unsigned attachment, unsigned format, glm::ivec2 size, int samples);
+
 /// The text of a program. The sources leave out the version line; `prelude` goes in front of both. The name
 /// finds the same text again (engine/render/program_sources.h).
 struct ProgramSource {

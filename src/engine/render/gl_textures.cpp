@@ -160,14 +160,6 @@ Object MakeFramebuffer() {
   return framebuffer;
 }
 
-Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size, int count = kTargetSamples) {
-  Object samples(Kind::Renderbuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, samples.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples.Id());
-  return samples;
-}
-
 void CopySamples(unsigned from, unsigned to, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -298,8 +290,9 @@ void BeginTarget(const Texture& target) {
   state.resolved = MakeFramebuffer();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Id(), 0);
   state.multisampled = MakeFramebuffer();
-  state.colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, target.Size());
-  state.depthSamples = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.Size());
+  state.colorSamples = AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, target.Size(), kTargetSamples);
+  state.depthSamples =
+      AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target.Size(), kTargetSamples);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -19,14 +19,6 @@ GLenum WindowColorFormat() {
   return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
-gl::Object AttachSamples(GLenum attachment, GLenum format, glm::ivec2 size) {
-  gl::Object samples(gl::Kind::Renderbuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, samples.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples.Id());
-  return samples;
-}
-
 }  // namespace
 
 bool WindowSamples::Fit(glm::ivec2 size) {
@@ -52,8 +44,8 @@ void WindowSamples::Resize(glm::ivec2 size) {
   const GLenum colorFormat = WindowColorFormat();
   framebuffer_ = gl::Object(gl::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-  color_ = AttachSamples(GL_COLOR_ATTACHMENT0, colorFormat, size);
-  depth_ = AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  color_ = gl::AttachSamples(GL_COLOR_ATTACHMENT0, colorFormat, size, kSamples);
+  depth_ = gl::AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
 }
 
 }  // namespace edgewise
