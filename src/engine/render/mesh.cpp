@@ -58,7 +58,10 @@ Asset<Mesh> Mesh::Load(const std::string& name) {
 }
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices_(std::move(vertices)), indices_(std::move(indices)), gpu_(std::make_unique<gl::MeshState>()) {
+    : vertices_(std::move(vertices)),
+      indices_(std::move(indices)),
+      indexCount_(static_cast<int>(indices_.size())),
+      gpu_(std::make_unique<gl::MeshState>()) {
   for (const MeshVertex& vertex : vertices_) {
     bounds_.Enclose(vertex.position);
     for (int i = 0; i < 4; ++i) {
@@ -70,5 +73,10 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
 }
 
 Mesh::~Mesh() = default;
+
+void Mesh::ReleaseTriangles() const {
+  vertices_ = {};
+  indices_ = {};
+}
 
 }  // namespace edgewise

@@ -33,8 +33,13 @@ class Mesh {
   Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
   ~Mesh();
 
+  /// Empty once the driver has its own copy.
   const std::vector<MeshVertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
+  int IndexCount() const { return indexCount_; }
+  /// Gives back the memory of the vertices and indices, once the driver has its own copy of them: the game
+  /// reads them only to upload them.
+  void ReleaseTriangles() const;
   const Bounds& LocalBounds() const { return bounds_; }
   /// For each joint, the box round the vertices that it moves.
   const std::vector<Bounds>& JointBounds() const { return jointBounds_; }
@@ -43,8 +48,9 @@ class Mesh {
   gl::MeshState& Gpu() const { return *gpu_; }
 
  private:
-  std::vector<MeshVertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  mutable std::vector<MeshVertex> vertices_;
+  mutable std::vector<std::uint32_t> indices_;
+  int indexCount_;
   Bounds bounds_;
   std::vector<Bounds> jointBounds_;
   std::unique_ptr<gl::MeshState> gpu_;

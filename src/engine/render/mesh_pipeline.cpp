@@ -97,6 +97,7 @@ void BindMesh(const Mesh& mesh) {
   state.Create();
   state.Fill(mesh.Vertices().data(), std::span(mesh.Vertices()).size_bytes(), mesh.Indices().data(),
              std::span(mesh.Indices()).size_bytes(), GL_STATIC_DRAW);
+  mesh.ReleaseTriangles();
   constexpr int kStride = sizeof(MeshVertex);
   gl::SetAttribute(0, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, position));
   gl::SetAttribute(1, 3, GL_FLOAT, false, kStride, offsetof(MeshVertex, normal));
@@ -160,7 +161,7 @@ void MeshPipeline::Draw(const Mesh& mesh, const Renderer& renderer, const Mat4& 
   if (probe) SetProbe(variant.probe, *probe);
   BindMaterial(variant, material, picture);
   BindMesh(mesh);
-  gl::DrawTriangles(0, static_cast<int>(mesh.Indices().size()));
+  gl::DrawTriangles(0, mesh.IndexCount());
   glBindSampler(0, 0);
 }
 
