@@ -58,6 +58,8 @@ TEST_F(Render, CamerasFollowTheirMasksAndOrder) {
   Scene::FindObject("Second")->SetActive(true);
   EXPECT_THAT(Seen(), Shows(kRed));
   EXPECT_THAT(Seen({0.4f, 0.4f, 0}), Shows(kGreen));
+  // Drawn again and again from the driver's copy alone.
+  EXPECT_TRUE(Named<MeshRenderer>("Near").mesh->Vertices().empty());
 }
 
 TEST_F(Render, TransparentThingsGoByOrderAndThenFromFarToNear) {
@@ -275,6 +277,42 @@ TEST_F(Render, PicturesKeepTheirPlaceWhenTheScreenChangesTheirDetail) {
     for (const auto& [at, color] : expected)
       EXPECT_THAT(picture.At(at.x, picture.size.y - at.y), Shows(color)) << "at x = " << at.x;
   }
+}
+
+TEST_F(Render, PicturesGoBackInTheFirstFrameOfANewSceneThatDoesNotDrawThemOrOnceIdle) {
+  for (const std::string name : {"old", "kept", "new"})
+    content.Write("images/" + name + ".png", EncodePng(Pixels({300, 300}, kRed)));
+  content.Write("scenes/Empty.json", "[]");
+  const Asset<Texture> old = LoadAsset<Texture>("old"), kept = LoadAsset<Texture>("kept"),
+                       fresh = LoadAsset<Texture>("new");
+  ASSERT_FALSE(gl::Atlas::Suits(*old));
+  bool isSceneBefore = true;
+  Graphics& graphics = Graphics::Current();
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    batch.Rectangle(kept.get(), {{0, 0}, {100, 100}});
+    batch.Rectangle((isSceneBefore ? old : fresh).get(), {{100, 0}, {200, 100}});
+  });
+  Scene::Current().Load("Empty");
+  Step();
+  graphics.Screenshot();
+  ASSERT_TRUE(old->Gpu().texture);
+  Scene::Current().Load("Empty");
+  isSceneBefore = false;
+  Step();
+  graphics.Screenshot();
+  EXPECT_FALSE(old->Gpu().texture) << "it waited to be idle";
+  EXPECT_TRUE(kept->Gpu().texture);
+  EXPECT_TRUE(fresh->Gpu().texture);
+  // It comes back when it is drawn again.
+  isSceneBefore = true;
+  Step();
+  EXPECT_THAT(graphics.Screenshot().At(150, ScreenSize().y - 50), Shows(kRed));
+  // Within the same scene, one that has not been drawn for two seconds goes back too.
+  for (int frame = 0; frame < 1.9 * kFramesPerSecond; ++frame) Step(), Engine::Current().Draw();
+  EXPECT_TRUE(fresh->Gpu().texture);
+  for (int frame = 0; frame < 0.2 * kFramesPerSecond; ++frame) Step(), Engine::Current().Draw();
+  EXPECT_FALSE(fresh->Gpu().texture);
+  EXPECT_TRUE(old->Gpu().texture);
 }
 
 TEST(Skyline, PacksMixedSizesTightlyWithoutOverlap) {

@@ -13,6 +13,7 @@
 #include "engine/base/time.h"
 #include "engine/render/draw_state.h"
 #include "platform/memory.h"
+#include "platform/thread_priority.h"
 
 namespace edgewise::gl {
 
@@ -37,7 +38,10 @@ constexpr int kAtlasLevels = 4;
 /// One texel of the smallest level: pictures are aligned to it and padded by it, so that none bleeds.
 constexpr int kCell = 1 << (kAtlasLevels - 1);
 
+/// A picture not drawn for so long gives its memory back.
 constexpr double kIdleSeconds = 2;
+/// At most this often does the allocator hand freed memory back to the system.
+constexpr double kGiveBackSeconds = 2;
 
 /// Content pictures are drawn for a screen of this size, at Texture::kPixelsPerUnit. One that is at most
 /// half as wide or half as tall never samples their finest level, so it is not uploaded.
@@ -131,12 +135,24 @@ int LevelCount(glm::ivec2 size) {
   return 1 + std::ilogb(std::max(size.x, size.y));
 }
 
-/// Whether pictures were released since the allocator last gave freed memory back to the system, and when it
-/// did.
+/// When the allocator last gave freed memory back to the system. The driver's blocks of each frame leave
+/// freed memory scattered, so it does so every now and then; after pictures were released at a scene change
+/// or a change of detail, at once.
 struct GivingBack {
   bool isDue = false;
-  double last = -kIdleSeconds;
+  double last = -kGiveBackSeconds;
 };
+
+/// The last frame drawn before the latest scene came in, until the pictures of the one before have gone.
+struct SceneChange {
+  std::int64_t lastDrawn = TextureState::kNever;
+  std::optional<std::int64_t> lastBefore;
+};
+
+void NoteUse(TextureState& state) {
+  state.lastUse = Time::RealNow();
+  state.usedInFrame = Time::Frame();
+}
 
 /// How many frames, in a row, are waiting for pictures.
 struct Patience {
@@ -186,6 +202,7 @@ struct Decoding {
           // hold them all together, just when its own buffers and programs are made. The image library
           // decodes one at a time anyway, so this costs little more than the making of the levels.
           static std::mutex oneAtATime;
+          platform::LowerThisThreadsPriority();
           const std::lock_guard lock(oneAtATime);
           Texels texels = ToTexels(DecodeImage(std::exchange(bytes, {}), name));
           texels = Reduced(std::move(texels), skipped);
@@ -210,7 +227,7 @@ void StartDecoding(const Texture& texture) {
   TextureState& state = texture.Gpu();
   if (!texture.IsFromContent() || state.texture || state.decoding) return;
   state.decoding = std::make_shared<Decoding>(texture, Engine::Local<Detail>().skippedLevels);
-  state.lastUse = Time::RealNow();
+  NoteUse(state);
   Engine::Local<Releasable>().emplace_back(state);
 }
 
@@ -219,13 +236,13 @@ bool IsReady(const Texture& texture) {
   if (state.texture || !texture.IsFromContent() || Engine::Local<Patience>().awaiting > 0) return true;
   StartDecoding(texture);
   if (state.decoding->IsDone()) return true;
-  state.lastUse = Time::RealNow();  // so that it is not taken for idle meanwhile
+  NoteUse(state);  // so that it is not taken for idle meanwhile
   return false;
 }
 
 unsigned Upload(const Texture& texture) {
   TextureState& state = texture.Gpu();
-  state.lastUse = Time::RealNow();
+  NoteUse(state);
   if (texture.IsRenderTarget()) state.shownInFrame = Time::Frame();
   if (state.texture) return state.texture.Id();
   if (!texture.IsFromContent()) {
@@ -265,17 +282,29 @@ void FitDetailTo(glm::ivec2 screen) {
   Engine::Local<GivingBack>().isDue = true;
 }
 
+void NoteSceneChange() {
+  SceneChange& change = Engine::Local<SceneChange>();
+  change.lastBefore = change.lastDrawn;
+}
+
 void ReleaseIdleTextures() {
   // The driver lets go of a deleted texture's storage once the frame that last drew it is done: a frame
-  // later.
+  // later, when the allocator gives it back. What the scene before held goes at once, since a scene change is
+  // rare and the new scene's pictures are on their way.
   GivingBack& givingBack = Engine::Local<GivingBack>();
-  if (givingBack.isDue && Time::RealNow() - givingBack.last >= kIdleSeconds) {
+  if (givingBack.isDue || Time::RealNow() - givingBack.last >= kGiveBackSeconds) {
     platform::GiveBackFreedMemory();
     givingBack = {.last = Time::RealNow()};
   }
+  SceneChange& change = Engine::Local<SceneChange>();
+  std::optional<std::int64_t> lastBefore;
+  if (change.lastBefore && *change.lastBefore < Time::Frame())
+    lastBefore = std::exchange(change.lastBefore, std::nullopt);
+  change.lastDrawn = Time::Frame();
+  if (lastBefore) givingBack.isDue = true;
   std::erase_if(Engine::Local<Releasable>(), [&](const Ref<TextureState>& state) {
-    if (state && Time::RealNow() - state->lastUse > kIdleSeconds) {
-      givingBack.isDue |= state->texture || state->decoding;
+    const bool isOfSceneBefore = state && lastBefore && state->usedInFrame <= *lastBefore;
+    if (state && (isOfSceneBefore || Time::RealNow() - state->lastUse > kIdleSeconds)) {
       state->texture = {};
       state->decoding = nullptr;
     }

@@ -24,7 +24,9 @@ struct TextureState : Tracked {
   Object texture;
   /// A content picture on its way, decoded and its levels made away from the main thread.
   std::shared_ptr<Decoding> decoding;
+  /// When, and in which frame, it was last drawn or waited for.
   double lastUse = 0;
+  std::int64_t usedInFrame = 0;
   /// The frame in which a camera last drew into this render target, and the last in which something showed
   /// it.
   static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 2;
@@ -52,8 +54,12 @@ class AwaitPictures {
   ~AwaitPictures();
   AwaitPictures(const AwaitPictures&) = delete;
 };
-/// Gives back the memory of content pictures that have not been drawn for a while. They return when needed.
+/// Gives back the memory of content pictures that have not been drawn for a while, or not since the scene
+/// changed. They return when needed.
 void ReleaseIdleTextures();
+/// A new scene has come in: the pictures that its first frame does not draw belonged to the one before, and
+/// go back after that frame rather than once idle, before the new scene's own pictures are decoded.
+void NoteSceneChange();
 /// Before a frame: a screen much smaller than the one that content pictures are drawn for gets them, and the
 /// atlas, without their finest level, which it would never sample. When that changes, all of them are
 /// uploaded again.

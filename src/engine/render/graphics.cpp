@@ -9,6 +9,7 @@
 #include "engine/render/render_pass.h"
 #include "engine/render/shader_warm_up.h"
 #include "engine/render/window_samples.h"
+#include "engine/scene/scene.h"
 #include "platform/platform.h"
 
 namespace edgewise {
@@ -46,6 +47,7 @@ Vec2 ScreenSize() {
 
 Graphics::Graphics() : pass_(std::make_unique<RenderPass>()) {
   Engine::Current().onDraw.Add(this, &Graphics::DrawFrame);
+  Scene::Current().onSceneLoaded.Add(this, &gl::NoteSceneChange);
 }
 
 Graphics::~Graphics() = default;
