@@ -27,7 +27,7 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 MirroredTable::MirroredTable(Files& files, std::string_view name) {
   std::vector<TableFile::Rows> held;
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
-  // file, spares the commit a second wait for the disk.
+  // file, takes each commit into itself at once and never waits for the disk.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
                                            std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
@@ -52,6 +52,8 @@ MirroredTable::MirroredTable(Files& files, std::string_view name) {
   std::vector<bool> isStored;
   for (std::size_t i = 0; i < files_.size(); ++i) isStored.push_back(BringUpToDate(files_[i], held[i]));
   ReportIfAlone(isStored);
+  const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
+  if (whole != files_.end()) copier_ = std::make_unique<LogCopier>(*whole);
 }
 
 std::string_view MirroredTable::Get(std::string_view key) const {
@@ -63,19 +65,32 @@ void MirroredTable::Commit(const Changes& changes) {
   ++revision_;
   TableFile::Rows rows;
   for (const auto& [key, value] : changes) rows[key] = {revision_, value};
-  std::vector<bool> isStored;
-  for (TableFile& file : files_) {
-    try {
-      file.Commit(rows);
-      isStored.push_back(true);
-    } catch (const StorageError& error) {
-      lastError_ = error.what();
-      isStored.push_back(false);
+  // The files that wait for nothing go first: once one holds the rows, they outlive the process, and the
+  // other need not wait for the copy of its log to finish.
+  std::vector<bool> isStored(files_.size());
+  for (const bool isWhole : {false, true}) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      if ((files_[i].GetDurability() == TableFile::Durability::Whole) != isWhole) continue;
+      isStored[i] = CommitTo(files_[i], rows, std::ranges::count(isStored, true) > 0);
     }
   }
   if (std::ranges::count(isStored, true) == 0) throw StorageError(lastError_);
   ReportIfAlone(isStored);
   Merge(rows);
+}
+
+bool MirroredTable::CommitTo(TableFile& file, const TableFile::Rows& rows, bool mayHandOver) {
+  try {
+    if (copier_ && &copier_->File() == &file) {
+      copier_->Commit(rows, mayHandOver);
+    } else {
+      file.Commit(rows);
+    }
+    return true;
+  } catch (const StorageError& error) {
+    lastError_ = error.what();
+    return false;
+  }
 }
 
 void MirroredTable::Merge(const TableFile::Rows& rows) {

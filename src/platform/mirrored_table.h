@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/log_copier.h"
 #include "platform/table_file.h"
 
 namespace edgewise::platform {
@@ -14,6 +16,9 @@ namespace edgewise::platform {
 /// On opening, the newest whole row of either file wins, a damaged file is set aside, and both are
 /// brought up to date: losing any one file loses nothing. While only one of them can be written, that
 /// is said once on standard error.
+///
+/// The first file stays whole through a power cut; its log is copied into it on a thread of its own, so
+/// that a commit never waits for the disk.
 class MirroredTable {
  public:
   /// An empty value removes its key.
@@ -24,17 +29,20 @@ class MirroredTable {
 
   /// Empty when the key is absent. Valid until the next commit.
   std::string_view Get(std::string_view key) const;
-  /// All changes or, with a StorageError, none.
+  /// All changes or, with a StorageError, none. Once it returns they outlive the process.
   void Commit(const Changes& changes);
 
  private:
   void Merge(const TableFile::Rows& rows);
+  /// True when the file took the rows, or will right after the copy of its log that holds it now.
+  bool CommitTo(TableFile& file, const TableFile::Rows& rows, bool mayHandOver);
   /// True when the file took the rows.
   bool BringUpToDate(TableFile& file, const TableFile::Rows& held);
   /// `isStored` tells, for each of `files_`, whether it took the last rows.
   void ReportIfAlone(const std::vector<bool>& isStored);
 
-  std::vector<TableFile> files_;  ///< Those that may be written.
+  std::vector<TableFile> files_;       ///< Those that may be written.
+  std::unique_ptr<LogCopier> copier_;  ///< Of the file among them that stays whole.
   std::string lastError_;
   TableFile::Rows rows_;
   std::int64_t revision_ = 0;

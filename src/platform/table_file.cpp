@@ -55,7 +55,17 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-std::shared_ptr<sqlite3> Open(const fs::path& path, std::string_view options) {
+/// Closing copies the log into the file and deletes it; a `Whole` file then waits for the disk, as in
+/// `CopyLog`.
+void Close(sqlite3* database, TableFile::Durability durability) {
+  if (durability == TableFile::Durability::Whole) {
+    sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(database);
+}
+
+std::shared_ptr<sqlite3> Open(const fs::path& path, std::string_view options,
+                              TableFile::Durability durability = TableFile::Durability::Fast) {
   std::string uri = "file:";
   for (const unsigned char byte : path.string()) uri += fmt::format("%{:02x}", byte);
   uri += options;
@@ -64,7 +74,7 @@ std::shared_ptr<sqlite3> Open(const fs::path& path, std::string_view options) {
   sqlite3* opened = nullptr;
   const int code = sqlite3_open_v2(uri.c_str(), &opened,
                                    SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix-none");
-  std::shared_ptr<sqlite3> database(opened, sqlite3_close);
+  std::shared_ptr<sqlite3> database(opened, [durability](sqlite3* database) { Close(database, durability); });
   Check(code);
   Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
   return database;
@@ -79,15 +89,20 @@ std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
   return database;
 }
 
+// Between copies a commit only appends to the log, which needs no wait for the disk: the log's frames
+// carry checksums, so a power cut leaves some whole commits of it and the file as it was. The file is
+// written only by a copy, and only `CopyLog` syncs in the order that keeps it whole: the log, then the
+// file, then the emptied log. That last sync matters because a new log's first bytes are not waited for:
+// were the old log's frames to come back after a power cut, they would be copied over newer pages.
+// SQLite would wait for the disk both at the start of each new log and when copying on its own, so the
+// connection waits for nothing (`synchronous = OFF`) except inside `CopyLog`, and never copies on its own.
 std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability durability) {
-  auto database = Open(path, "");
-  // A new file has nothing to lose, so making it need not wait for the disk. Each commit is then copied
-  // from the log into the file at once, so that the file alone holds all but the newest.
+  auto database = Open(path, "", durability);
+  // A new file has nothing to lose, so making it need not wait for the disk either.
   Execute(
       database.get(),
-      "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+      "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
       "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
-  if (durability == TableFile::Durability::Whole) Execute(database.get(), "PRAGMA synchronous = NORMAL");
   return database;
 }
 
@@ -111,7 +126,7 @@ void ReadRows(sqlite3* database, TableFile::Contents& contents) {
   if (!check.Step() || check.Bytes(0) != "ok") contents.isDamaged = true;
 }
 
-void WriteRows(sqlite3* database, const TableFile::Rows& rows) {
+void WriteRows(sqlite3* database, const TableFile::Rows& rows, TableFile::Durability durability) {
   Execute(database, "BEGIN");
   Statement insert(database, "REPLACE INTO entries VALUES (?, ?, ?, ?)");
   for (const auto& [key, row] : rows) {
@@ -124,7 +139,22 @@ void WriteRows(sqlite3* database, const TableFile::Rows& rows) {
   }
   Execute(database, "COMMIT");
   // What cannot be copied now stays in the log, and goes with the next commit.
-  sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (durability == TableFile::Durability::Fast) {
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+}
+
+void SyncLog(sqlite3* database) {
+  sqlite3_file* log = nullptr;
+  Check(sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+  if (log && log->pMethods) Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+}
+
+void CopyAndEmptyLog(sqlite3* database) {
+  Execute(database, "PRAGMA synchronous = NORMAL");
+  Check(sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+  SyncLog(database);
+  Execute(database, "PRAGMA synchronous = OFF");
 }
 
 bool HasUsableLog(const fs::path& path) {
@@ -159,10 +189,21 @@ TableFile::Contents TableFile::Read() const {
 void TableFile::Commit(const Rows& rows) {
   try {
     if (!writer_) writer_ = OpenToWrite(path_, durability_);
-    WriteRows(writer_.get(), rows);
+    WriteRows(writer_.get(), rows, durability_);
   } catch (const SqliteError& error) {
     writer_.reset();  // Rolls back, and lets the next commit start afresh.
     throw StorageError(fmt::format("Cannot write {}: {}.", path_.string(), sqlite3_errstr(error.code)));
+  }
+}
+
+void TableFile::CopyLog() {
+  if (!writer_ || durability_ != Durability::Whole) return;
+  try {
+    CopyAndEmptyLog(writer_.get());
+  } catch (const SqliteError& error) {
+    writer_.reset();  // Closing copies what it can; the next commit starts afresh.
+    throw StorageError(
+        fmt::format("Cannot copy the log of {} into it: {}.", path_.string(), sqlite3_errstr(error.code)));
   }
 }
 

@@ -12,10 +12,12 @@ struct sqlite3;
 
 namespace edgewise::platform {
 
-/// One SQLite file of checksummed rows. The caller holds the folder's lock.
+/// One SQLite file of checksummed rows. The caller holds the folder's lock, and uses it from one thread
+/// at a time.
 ///
-/// A commit goes into the file's log and is then copied into the file itself, so the file alone holds
-/// every commit but, if the process died while copying, the newest: losing the log costs no more.
+/// A commit goes into the file's log, `<file>-wal`, and is copied from there into the file itself: at once
+/// in a `Fast` file, so that it alone holds every commit but, if the process died while copying, the newest;
+/// by `CopyLog` in a `Whole` one.
 class TableFile {
  public:
   struct Row {
@@ -30,12 +32,13 @@ class TableFile {
     bool isLogDamaged = false;  ///< The log, `<file>-wal`, holds what cannot be used.
   };
 
-  /// How a commit's copy into the file meets the disk.
+  /// How the file meets the disk.
   enum class Durability {
-    /// Waits for the disk while copying (about a millisecond a commit): a power cut may undo the last
-    /// commits, but the file stays whole.
+    /// A commit waits for nothing, and `CopyLog` waits for the disk: a power cut may undo the commits made
+    /// since the last copy, but the file stays whole.
     Whole,
-    /// Waits for nothing: a power cut may also leave the file damaged.
+    /// Each commit is copied into the file at once, and nothing waits: a power cut may also leave the file
+    /// damaged.
     Fast,
   };
 
@@ -46,9 +49,13 @@ class TableFile {
 
   /// Changes nothing on disk. Throws StorageError when the file may be fine but cannot be read now.
   Contents Read() const;
-  /// All rows or, with a StorageError, none. Once it returns they outlive the process; what a power cut
-  /// does to them depends on the file's durability.
+  /// All rows or, with a StorageError, none. Waits for the disk only when it fails. Once it returns they
+  /// outlive the process; what a power cut does to them depends on the file's durability.
   void Commit(const Rows& rows);
+  /// In a `Whole` file, copies the log into the file and empties it, waiting for the disk (a few
+  /// milliseconds, far more on a busy disk); then a power cut can no longer undo what was committed.
+  void CopyLog();
+  Durability GetDurability() const { return durability_; }
 
  private:
   std::filesystem::path path_;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <future>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -13,12 +14,14 @@
 #include "platform/preferences.h"
 #include "platform/save_store.h"
 #include "support/captured_log.h"
+#include "support/held_disk.h"
 #include "support/temp_folder.h"
 
 namespace edgewise::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 constexpr std::string_view kPassword = "open sesame";
@@ -89,6 +92,45 @@ TEST(SaveStore, AWriterKilledAtAnyMomentLosesNothingThatItSaved) {
     ASSERT_EQ(std::stoi(store->Load("coins", kPassword).value_or("0")), stored);
     level = stored;
   }
+}
+
+TEST(SaveStore, ASaveWaitsForNoDiskAndOutlivesTheProcess) {
+  const test::TempFolder folder;
+  const test::CapturedLog log;
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    test::HeldDisk disk;
+    const auto store = OpenSaveStore(folder.Path());
+    const auto saveIsQuick = [&](const char* level) {
+      auto saving = std::async(std::launch::async, [&] { store->Save({{"game", level}}, kPassword); });
+      if (saving.wait_for(2s) == std::future_status::ready) return true;
+      disk.Release();
+      return false;
+    };
+    EXPECT_TRUE(saveIsQuick("level one"));
+    // The log's copy into the file has begun, and waits for the disk.
+    EXPECT_TRUE(disk.WaitForASync(5s));
+    EXPECT_TRUE(saveIsQuick("level two"));
+    // Killed while the copy still waits.
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure());
+  })));
+  EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+  EXPECT_EQ(log.Text(), "");
+}
+
+TEST(SaveStore, OnceSavingPausesTheFileAloneHoldsEverySave) {
+  const test::TempFolder folder;
+  const auto store = OpenSaveStore(folder.Path());
+  for (const char* level : {"level one", "level two"}) store->Save({{"game", level}}, kPassword);
+  std::optional<std::string> loaded;
+  for (int round = 0; round < 50 && loaded != "level two"; ++round) {
+    std::this_thread::sleep_for(100ms);
+    const test::TempFolder copy;
+    copy.Write("saves.db", OpenFiles(folder.Path())->Read("saves.db").value());
+    const test::CapturedLog log;  // Caught while the log is copied into it, the file reads as damaged.
+    loaded = OpenSaveStore(copy.Path())->Load("game", kPassword);
+  }
+  EXPECT_EQ(loaded, "level two");
 }
 
 using Harm = std::string (*)(std::string);
