@@ -99,17 +99,18 @@ TEST(SaveStore, ASaveWaitsForNoDiskAndOutlivesTheProcess) {
   const test::CapturedLog log;
   EXPECT_TRUE(Succeeds(InChild([&] {
     test::HeldDisk disk;
-    const auto store = OpenSaveStore(folder.Path());
-    const auto saveIsQuick = [&](const char* level) {
-      auto saving = std::async(std::launch::async, [&] { store->Save({{"game", level}}, kPassword); });
-      if (saving.wait_for(2s) == std::future_status::ready) return true;
+    const auto isQuick = [&](const std::function<void()>& work) {
+      auto working = std::async(std::launch::async, work);
+      if (working.wait_for(2s) == std::future_status::ready) return true;
       disk.Release();
       return false;
     };
-    EXPECT_TRUE(saveIsQuick("level one"));
+    const auto store = OpenSaveStore(folder.Path());
+    disk.Hold();
+    EXPECT_TRUE(isQuick([&] { store->Save({{"game", "level one"}}, kPassword); }));
     // The log's copy into the file has begun, and waits for the disk.
     EXPECT_TRUE(disk.WaitForASync(5s));
-    EXPECT_TRUE(saveIsQuick("level two"));
+    EXPECT_TRUE(isQuick([&] { store->Save({{"game", "level two"}}, kPassword); }));
     // Killed while the copy still waits.
     std::fflush(stdout);
     _exit(testing::Test::HasFailure());

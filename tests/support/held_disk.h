@@ -9,9 +9,9 @@
 
 namespace edgewise::test {
 
-/// A disk whose syncs wait until released, for as long as this object lives: it stands in for SQLite's
-/// file layer of the same name, whose files it opens and whose calls it passes on. One at a time, in a
-/// process of its own whose SQLite files all open after it, and which ends without closing them.
+/// A disk whose syncs can be held until released, for as long as this object lives: it stands in for
+/// SQLite's file layer of the same name, whose files it opens and whose calls it passes on. One at a time,
+/// in a process of its own whose SQLite files all open after it, and which ends without closing them.
 class HeldDisk {
  public:
   HeldDisk() : real_(sqlite3_vfs_find(kName)) {
@@ -26,13 +26,19 @@ class HeldDisk {
     held_ = nullptr;
   }
 
+  /// From now on each sync waits for `Release`.
+  void Hold() {
+    const std::lock_guard lock(mutex_);
+    isHeld_ = true;
+    syncs_ = 0;
+  }
   void Release() {
     const std::lock_guard lock(mutex_);
-    isReleased_ = true;
+    isHeld_ = false;
     changed_.notify_all();
   }
 
-  /// True once something has asked to sync.
+  /// True once something has asked to sync since `Hold`.
   bool WaitForASync(std::chrono::seconds longest) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, longest, [&] { return syncs_ > 0; });
@@ -57,7 +63,7 @@ class HeldDisk {
     std::unique_lock lock(held_->mutex_);
     ++held_->syncs_;
     held_->changed_.notify_all();
-    held_->changed_.wait(lock, [] { return held_->isReleased_; });
+    held_->changed_.wait(lock, [] { return !held_->isHeld_; });
     const sqlite3_io_methods* real = held_->RealMethods(file->pMethods);
     lock.unlock();
     return real->xSync(file, flags);
@@ -88,7 +94,7 @@ class HeldDisk {
   std::mutex mutex_;
   std::condition_variable changed_;
   int syncs_ = 0;
-  bool isReleased_ = false;
+  bool isHeld_ = false;
 };
 
 }  // namespace edgewise::test
