@@ -89,6 +89,19 @@ std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
   return database;
 }
 
+void SyncLog(sqlite3* database) {
+  sqlite3_file* log = nullptr;
+  Check(sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+  if (log && log->pMethods) Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+}
+
+void CopyAndEmptyLog(sqlite3* database) {
+  Execute(database, "PRAGMA synchronous = NORMAL");
+  Check(sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+  SyncLog(database);
+  Execute(database, "PRAGMA synchronous = OFF");
+}
+
 // Between copies a commit only appends to the log, which needs no wait for the disk: the log's frames
 // carry checksums, so a power cut leaves some whole commits of it and the file as it was. The file is
 // written only by a copy, and only `CopyLog` syncs in the order that keeps it whole: the log, then the
@@ -97,12 +110,15 @@ std::shared_ptr<sqlite3> OpenToRead(const fs::path& path) {
 // SQLite would wait for the disk both at the start of each new log and when copying on its own, so the
 // connection waits for nothing (`synchronous = OFF`) except inside `CopyLog`, and never copies on its own.
 std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability durability) {
+  std::error_code ignored;
+  const bool isNew = fs::file_size(path, ignored) == 0 || ignored;
   auto database = Open(path, "", durability);
-  // A new file has nothing to lose, so making it need not wait for the disk either.
   Execute(
       database.get(),
       "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
       "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
+  // Until then a power cut would leave an empty or torn file. Files are made while the game loads.
+  if (isNew && durability == TableFile::Durability::Whole) CopyAndEmptyLog(database.get());
   return database;
 }
 
@@ -142,19 +158,6 @@ void WriteRows(sqlite3* database, const TableFile::Rows& rows, TableFile::Durabi
   if (durability == TableFile::Durability::Fast) {
     sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
-}
-
-void SyncLog(sqlite3* database) {
-  sqlite3_file* log = nullptr;
-  Check(sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
-  if (log && log->pMethods) Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
-}
-
-void CopyAndEmptyLog(sqlite3* database) {
-  Execute(database, "PRAGMA synchronous = NORMAL");
-  Check(sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
-  SyncLog(database);
-  Execute(database, "PRAGMA synchronous = OFF");
 }
 
 bool HasUsableLog(const fs::path& path) {

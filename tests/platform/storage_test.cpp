@@ -10,11 +10,12 @@
 
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/log_copier.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/save_store.h"
 #include "support/captured_log.h"
-#include "support/held_disk.h"
+#include "support/simulated_disk.h"
 #include "support/temp_folder.h"
 
 namespace edgewise::platform {
@@ -98,7 +99,7 @@ TEST(SaveStore, ASaveWaitsForNoDiskAndOutlivesTheProcess) {
   const test::TempFolder folder;
   const test::CapturedLog log;
   EXPECT_TRUE(Succeeds(InChild([&] {
-    test::HeldDisk disk;
+    test::SimulatedDisk disk;
     const auto isQuick = [&](const std::function<void()>& work) {
       auto working = std::async(std::launch::async, work);
       if (working.wait_for(2s) == std::future_status::ready) return true;
@@ -132,6 +133,38 @@ TEST(SaveStore, OnceSavingPausesTheFileAloneHoldsEverySave) {
     loaded = OpenSaveStore(copy.Path())->Load("game", kPassword);
   }
   EXPECT_EQ(loaded, "level two");
+}
+
+TEST(SaveStore, APowerCutAtAnyMomentLeavesTheFileWholeAndUndoesNothingCopied) {
+  const test::TempFolder folder;
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    test::SimulatedDisk disk;
+    std::minstd_rand random(1);
+    // What the cut leaves of the file alone, then how many of its saves.
+    const auto levelAfterACut = [&](double keeps) {
+      const test::TempFolder cut;
+      disk.CutPower(folder.Path(), cut.Path(), {"saves.db", "saves.db-wal"}, keeps, random);
+      const test::CapturedLog log;
+      const auto store = OpenSaveStore(cut.Path());
+      const int level = std::stoi(store->Load("level", kPassword).value_or("0"));
+      EXPECT_EQ(store->Load("coins", kPassword).value_or(""), std::string(level * 1000, '$'));
+      EXPECT_THAT(log.Text(), testing::Not(HasSubstr("saves.db is damaged")));
+      return level;
+    };
+    const auto store = OpenSaveStore(folder.Path());
+    for (int level = 1; level <= 12; ++level) {
+      store->Save({{"level", std::to_string(level)}, {"coins", std::string(level * 1000, '$')}}, kPassword);
+      const auto cutsAreFine = [&] {
+        for (const double keeps : {0.2, 0.5, 0.8}) EXPECT_LE(levelAfterACut(keeps), level);
+      };
+      cutsAreFine();
+      if (level % 4 != 0) continue;
+      // Commits pause, and the log's copy into the file goes on meanwhile.
+      const auto copied = std::chrono::steady_clock::now() + LogCopier::kPause + 4s;
+      while (levelAfterACut(0) < level && std::chrono::steady_clock::now() < copied) cutsAreFine();
+      EXPECT_EQ(levelAfterACut(0), level);
+    }
+  })));
 }
 
 using Harm = std::string (*)(std::string);
