@@ -102,13 +102,13 @@ void CopyAndEmptyLog(sqlite3* database) {
   Execute(database, "PRAGMA synchronous = OFF");
 }
 
-// Between copies a commit only appends to the log, which needs no wait for the disk: the log's frames
-// carry checksums, so a power cut leaves some whole commits of it and the file as it was. The file is
-// written only by a copy, and only `CopyLog` syncs in the order that keeps it whole: the log, then the
-// file, then the emptied log. That last sync matters because a new log's first bytes are not waited for:
-// were the old log's frames to come back after a power cut, they would be copied over newer pages.
-// SQLite would wait for the disk both at the start of each new log and when copying on its own, so the
-// connection waits for nothing (`synchronous = OFF`) except inside `CopyLog`, and never copies on its own.
+// In a `Whole` file a commit only appends to the log, which needs no wait for the disk: the log's frames
+// carry checksums, so a power cut leaves some whole commits of it and the file as it was. Only a copy
+// writes the file, and it syncs in the order that keeps the file whole: the log, then the file, then the
+// emptied log. That last sync matters because the first bytes of the next log are not waited for: were
+// the old log's frames to come back after a power cut, they would be copied over newer pages. SQLite
+// itself would wait for the disk at the start of each new log and whenever it copied on its own, so the
+// connection waits for nothing (`synchronous = OFF`) but in a copy, and never copies on its own.
 std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability durability) {
   std::error_code ignored;
   const bool isNew = fs::file_size(path, ignored) == 0 || ignored;
@@ -117,7 +117,8 @@ std::shared_ptr<sqlite3> OpenToWrite(const fs::path& path, TableFile::Durability
       database.get(),
       "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
       "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, revision INTEGER, value BLOB, sum BLOB)");
-  // Until then a power cut would leave an empty or torn file. Files are made while the game loads.
+  // Else a power cut before the first copy would leave it empty or torn. Files are made while the game
+  // loads, or after one was set aside.
   if (isNew && durability == TableFile::Durability::Whole) CopyAndEmptyLog(database.get());
   return database;
 }

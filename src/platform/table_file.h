@@ -49,8 +49,8 @@ class TableFile {
 
   /// Changes nothing on disk. Throws StorageError when the file may be fine but cannot be read now.
   Contents Read() const;
-  /// All rows or, with a StorageError, none. Waits for the disk only when it fails. Once it returns they
-  /// outlive the process; what a power cut does to them depends on the file's durability.
+  /// All rows or, with a StorageError, none. Waits for the disk only when it makes the file, or fails. Once
+  /// it returns they outlive the process; what a power cut does to them depends on the file's durability.
   void Commit(const Rows& rows);
   /// In a `Whole` file, copies the log into the file and empties it, waiting for the disk (a few
   /// milliseconds, far more on a busy disk); then a power cut can no longer undo what was committed.
