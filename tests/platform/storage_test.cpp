@@ -120,19 +120,34 @@ TEST(SaveStore, ASaveWaitsForNoDiskAndOutlivesTheProcess) {
   EXPECT_EQ(log.Text(), "");
 }
 
-TEST(SaveStore, OnceSavingPausesTheFileAloneHoldsEverySave) {
-  const test::TempFolder folder;
-  const auto store = OpenSaveStore(folder.Path());
-  for (const char* level : {"level one", "level two"}) store->Save({{"game", level}}, kPassword);
+/// What `saves.db` alone holds of the game once it has caught up with `level`, or after five seconds.
+std::optional<std::string> GameInTheFileAlone(const fs::path& folder, std::string_view level) {
   std::optional<std::string> loaded;
-  for (int round = 0; round < 50 && loaded != "level two"; ++round) {
+  for (int round = 0; round < 50 && loaded != level; ++round) {
     std::this_thread::sleep_for(100ms);
     const test::TempFolder copy;
-    copy.Write("saves.db", OpenFiles(folder.Path())->Read("saves.db").value());
+    copy.Write("saves.db", OpenFiles(folder)->Read("saves.db").value());
     const test::CapturedLog log;  // Caught while the log is copied into it, the file reads as damaged.
     loaded = OpenSaveStore(copy.Path())->Load("game", kPassword);
   }
-  EXPECT_EQ(loaded, "level two");
+  return loaded;
+}
+
+TEST(SaveStore, OnceSavingPausesTheFileAloneHoldsEverySave) {
+  const test::TempFolder folder;
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    test::SimulatedDisk disk;
+    const auto store = OpenSaveStore(folder.Path());
+    store->Save({{"game", "level one"}}, kPassword);
+    EXPECT_EQ(GameInTheFileAlone(folder.Path(), "level one"), "level one");
+    // A save while the log is copied follows the copy.
+    store->Save({{"game", "level two"}}, kPassword);
+    disk.Hold();
+    EXPECT_TRUE(disk.WaitForASync(5s));
+    store->Save({{"game", "level three"}}, kPassword);
+    disk.Release();
+    EXPECT_EQ(GameInTheFileAlone(folder.Path(), "level three"), "level three");
+  })));
 }
 
 TEST(SaveStore, APowerCutAtAnyMomentLeavesTheFileWholeAndUndoesNothingCopied) {
