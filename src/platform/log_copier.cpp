@@ -30,8 +30,11 @@ LogCopier::~LogCopier() {
 void LogCopier::Commit(const TableFile::Rows& rows, bool mayHandOver) {
   std::unique_lock file(fileMutex_, std::defer_lock);
   if (mayHandOver && !file.try_lock()) {
-    const std::lock_guard state(stateMutex_);
-    for (const auto& [key, row] : rows) handedOver_.insert_or_assign(key, row);
+    {
+      const std::lock_guard state(stateMutex_);
+      for (const auto& [key, row] : rows) handedOver_.insert_or_assign(key, row);
+    }
+    NoteCommit();  // Should no copy hold the file after all, the next one catches up.
     return;
   }
   if (!file.owns_lock()) file.lock();
