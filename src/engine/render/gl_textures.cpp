@@ -50,6 +50,9 @@ constexpr int kMostSkippedLevels = 2;
 
 /// The uploaded pictures that can be read again from their files.
 struct Releasable : std::vector<Ref<TextureState>> {};
+/// The render targets that hold buffers. One that nothing has shown for a while lets them go: it is drawn
+/// anew, at once, when it is shown again.
+struct HeldTargets : std::vector<Ref<TextureState>> {};
 
 /// How many of the finest levels content pictures leave out on this screen.
 struct Detail {
@@ -302,6 +305,16 @@ void ReleaseIdleTextures() {
     lastBefore = std::exchange(change.lastBefore, std::nullopt);
   change.lastDrawn = Time::Frame();
   if (lastBefore) givingBack.isDue = true;
+  std::erase_if(Engine::Local<HeldTargets>(), [](const Ref<TextureState>& state) {
+    if (state && Time::RealNow() - state->lastUse <= kIdleSeconds) return false;
+    if (state) {
+      for (Object* buffer : {&state->texture, &state->resolved, &state->multisampled, &state->colorSamples,
+                             &state->depthSamples})
+        *buffer = {};
+      state->isUnresolved = false;
+    }
+    return true;
+  });
   std::erase_if(Engine::Local<Releasable>(), [&](const Ref<TextureState>& state) {
     const bool isOfSceneBefore = state && lastBefore && state->usedInFrame <= *lastBefore;
     if (state && (isOfSceneBefore || Time::RealNow() - state->lastUse > kIdleSeconds)) {
@@ -315,6 +328,8 @@ void ReleaseIdleTextures() {
 void BeginTarget(const Texture& target) {
   TextureState& state = target.Gpu();
   if (state.multisampled) return glBindFramebuffer(GL_FRAMEBUFFER, state.multisampled.Id());
+  NoteUse(state);
+  Engine::Local<HeldTargets>().emplace_back(state);
   if (!state.texture) state.texture = MakeTexture(target.Size(), 1);
   state.resolved = MakeFramebuffer();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Id(), 0);

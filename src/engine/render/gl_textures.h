@@ -55,7 +55,7 @@ class AwaitPictures {
   AwaitPictures(const AwaitPictures&) = delete;
 };
 /// Gives back the memory of content pictures that have not been drawn for a while, or not since the scene
-/// changed. They return when needed.
+/// changed, and the buffers of render targets that nothing has shown for a while. They return when needed.
 void ReleaseIdleTextures();
 /// A new scene has come in: the pictures that its first frame does not draw belonged to the one before, and
 /// go back after that frame rather than once idle, before the new scene's own pictures are decoded.
