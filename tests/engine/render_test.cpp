@@ -346,6 +346,33 @@ TEST_F(Render, PicturesGoBackInTheFirstFrameOfANewSceneThatDoesNotDrawThemOrOnce
   EXPECT_TRUE(old->Gpu().texture);
 }
 
+TEST_F(Render, PicturesBeyondTheirBudgetMakeWayForNewOnesButNotForThoseThatAFrameDraws) {
+  // On this screen a picture of 1500x1500 holds 3 MB, and two are more than the budget.
+  for (const std::string name : {"old", "new"})
+    content.Write("images/" + name + ".png", EncodePng(Pixels({1500, 1500}, kRed)));
+  const Asset<Texture> old = LoadAsset<Texture>("old"), fresh = LoadAsset<Texture>("new");
+  bool drawsOld = true, drawsNew = false;
+  Graphics& graphics = Graphics::Current();
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    if (drawsOld) batch.Rectangle(old.get(), {{0, 0}, {100, 100}});
+    if (drawsNew) batch.Rectangle(fresh.get(), {{100, 0}, {200, 100}});
+  });
+  Step();
+  graphics.Screenshot();
+  drawsOld = false;
+  Step();
+  graphics.Screenshot();
+  EXPECT_TRUE(old->Gpu().texture) << "within the budget, it waits to be idle";
+  drawsNew = true;
+  Step();
+  graphics.Screenshot();
+  EXPECT_FALSE(old->Gpu().texture);
+  EXPECT_TRUE(fresh->Gpu().texture);
+  drawsOld = true;
+  for (int frame = 0; frame < 3; ++frame) Step(), graphics.Screenshot();
+  EXPECT_TRUE(old->Gpu().texture && fresh->Gpu().texture) << "both are drawn";
+}
+
 TEST(Skyline, PacksMixedSizesTightlyWithoutOverlap) {
   constexpr glm::ivec2 kPage{512, 512};
   gl::Skyline skyline(kPage);
