@@ -187,6 +187,37 @@ TEST_F(Render, NoCameraDrawsWhatNobodySees) {
   EXPECT_THAT(corner, Shows(kBlue));
 }
 
+TEST_F(Render, ATargetThatNothingShowsForAWhileGivesBackItsBuffersAndIsDrawnAtOnceWhenShownAgain) {
+  content.Write("targets/face.json", R"({"size": [32, 32]})");
+  Load(R"({"position": [50, 0, -5], "Camera": {"targetTexture": "targets/face", "orthographic": true,
+           "orthographicSize": 0.5, "clear": "Color"}},
+          {"name": "Seen", "position": [50, 0, 0],
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#00ff00"}}})");
+  const Asset<Texture> face = LoadAsset<Texture>("targets/face");
+  Graphics& graphics = Graphics::Current();
+  bool isShown = true;
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    if (isShown) batch.Rectangle(face.get(), {{0, 0}, {100, 100}});
+  });
+  const auto drawFor = [this](double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) Step(), Engine::Current().Draw();
+  };
+  drawFor(1);
+  ASSERT_TRUE(face->Gpu().multisampled);
+  isShown = false;
+  drawFor(1.9);
+  EXPECT_TRUE(face->Gpu().multisampled) << "it went before it was idle";
+  drawFor(0.2);
+  EXPECT_FALSE(face->Gpu().multisampled || face->Gpu().texture);
+  // Shown again, it shows in that very frame what its camera sees now.
+  Named<MeshRenderer>("Seen").OwnMaterial().color = kBlue;
+  isShown = true;
+  Step();
+  Engine::Current().Draw();
+  EXPECT_TRUE(face->Gpu().multisampled);
+  EXPECT_THAT(graphics.Screenshot().At(50, ScreenSize().y - 50), Shows(kBlue));
+}
+
 TEST_F(Render, EdgesAreSmoothOnAScreenOfAnySize) {
   // The larger screen is not multisampled on a software rasteriser, and the renderer smooths its edges
   // itself.
@@ -313,6 +344,33 @@ TEST_F(Render, PicturesGoBackInTheFirstFrameOfANewSceneThatDoesNotDrawThemOrOnce
   for (int frame = 0; frame < 0.2 * kFramesPerSecond; ++frame) Step(), Engine::Current().Draw();
   EXPECT_FALSE(fresh->Gpu().texture);
   EXPECT_TRUE(old->Gpu().texture);
+}
+
+TEST_F(Render, PicturesBeyondTheirBudgetMakeWayForNewOnesButNotForThoseThatAFrameDraws) {
+  // On this screen a picture of 1500x1500 holds 3 MB, and two are more than the budget.
+  for (const std::string name : {"old", "new"})
+    content.Write("images/" + name + ".png", EncodePng(Pixels({1500, 1500}, kRed)));
+  const Asset<Texture> old = LoadAsset<Texture>("old"), fresh = LoadAsset<Texture>("new");
+  bool drawsOld = true, drawsNew = false;
+  Graphics& graphics = Graphics::Current();
+  graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
+    if (drawsOld) batch.Rectangle(old.get(), {{0, 0}, {100, 100}});
+    if (drawsNew) batch.Rectangle(fresh.get(), {{100, 0}, {200, 100}});
+  });
+  Step();
+  graphics.Screenshot();
+  drawsOld = false;
+  Step();
+  graphics.Screenshot();
+  EXPECT_TRUE(old->Gpu().texture) << "within the budget, it waits to be idle";
+  drawsNew = true;
+  Step();
+  graphics.Screenshot();
+  EXPECT_FALSE(old->Gpu().texture);
+  EXPECT_TRUE(fresh->Gpu().texture);
+  drawsOld = true;
+  for (int frame = 0; frame < 3; ++frame) Step(), graphics.Screenshot();
+  EXPECT_TRUE(old->Gpu().texture && fresh->Gpu().texture) << "both are drawn";
 }
 
 TEST(Skyline, PacksMixedSizesTightlyWithoutOverlap) {

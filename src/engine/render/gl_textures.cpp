@@ -40,6 +40,9 @@ constexpr int kCell = 1 << (kAtlasLevels - 1);
 
 /// A picture not drawn for so long gives its memory back.
 constexpr double kIdleSeconds = 2;
+/// Content pictures outside the atlas, at full detail, hold no more than this while no frame needs more.
+/// The duel's own take about 10 MiB; a screen's backdrop, 8 to 11 MiB.
+constexpr std::size_t kPictureBudget = std::size_t(20) << 20;
 /// At most this often does the allocator hand freed memory back to the system.
 constexpr double kGiveBackSeconds = 2;
 
@@ -50,6 +53,9 @@ constexpr int kMostSkippedLevels = 2;
 
 /// The uploaded pictures that can be read again from their files.
 struct Releasable : std::vector<Ref<TextureState>> {};
+/// The render targets that hold buffers. One that nothing has shown for a while lets them go: it is drawn
+/// anew, at once, when it is shown again.
+struct HeldTargets : std::vector<Ref<TextureState>> {};
 
 /// How many of the finest levels content pictures leave out on this screen.
 struct Detail {
@@ -226,7 +232,10 @@ AwaitPictures::~AwaitPictures() {
 void StartDecoding(const Texture& texture) {
   TextureState& state = texture.Gpu();
   if (!texture.IsFromContent() || state.texture || state.decoding) return;
-  state.decoding = std::make_shared<Decoding>(texture, Engine::Local<Detail>().skippedLevels);
+  const int skipped = Engine::Local<Detail>().skippedLevels;
+  state.decoding = std::make_shared<Decoding>(texture, skipped);
+  const glm::ivec2 size = glm::max(texture.Size() >> skipped, 1);
+  state.bytes = std::size_t(size.x) * size.y * sizeof(Texel) * 4 / 3;
   NoteUse(state);
   Engine::Local<Releasable>().emplace_back(state);
 }
@@ -287,6 +296,48 @@ void NoteSceneChange() {
   change.lastBefore = change.lastDrawn;
 }
 
+namespace {
+
+void Release(TextureState& state) {
+  state.texture = {};
+  state.decoding = nullptr;
+}
+
+void ReleaseIdleTargets() {
+  std::erase_if(Engine::Local<HeldTargets>(), [](const Ref<TextureState>& state) {
+    if (state && Time::RealNow() - state->lastUse <= kIdleSeconds) return false;
+    if (state) {
+      for (Object* buffer : {&state->texture, &state->resolved, &state->multisampled, &state->colorSamples,
+                             &state->depthSamples})
+        *buffer = {};
+      state->isUnresolved = false;
+    }
+    return true;
+  });
+}
+
+/// Once more pictures are held than the budget allows, those that this frame did not draw go, those drawn
+/// longest ago first, until the rest fit. Those on their way count too, since they are about to arrive.
+void KeepWithinBudget(std::vector<Ref<TextureState>>& pictures) {
+  const std::size_t budget = kPictureBudget >> 2 * Engine::Local<Detail>().skippedLevels;
+  std::size_t held = 0;
+  std::vector<TextureState*> unseen;
+  for (const Ref<TextureState>& state : pictures) {
+    held += state->bytes;
+    if (state->texture && state->usedInFrame < Time::Frame()) unseen.push_back(state.Get());
+  }
+  if (held <= budget) return;
+  std::ranges::sort(unseen, {}, &TextureState::lastUse);
+  for (TextureState* state : unseen) {
+    if (held <= budget) break;
+    held -= state->bytes;
+    Release(*state);
+  }
+  Engine::Local<GivingBack>().isDue = true;
+}
+
+}  // namespace
+
 void ReleaseIdleTextures() {
   // The driver lets go of a deleted texture's storage once the frame that last drew it is done: a frame
   // later, when the allocator gives it back. What the scene before held goes at once, since a scene change is
@@ -302,19 +353,22 @@ void ReleaseIdleTextures() {
     lastBefore = std::exchange(change.lastBefore, std::nullopt);
   change.lastDrawn = Time::Frame();
   if (lastBefore) givingBack.isDue = true;
-  std::erase_if(Engine::Local<Releasable>(), [&](const Ref<TextureState>& state) {
+  ReleaseIdleTargets();
+  std::vector<Ref<TextureState>>& pictures = Engine::Local<Releasable>();
+  std::erase_if(pictures, [&](const Ref<TextureState>& state) {
     const bool isOfSceneBefore = state && lastBefore && state->usedInFrame <= *lastBefore;
-    if (state && (isOfSceneBefore || Time::RealNow() - state->lastUse > kIdleSeconds)) {
-      state->texture = {};
-      state->decoding = nullptr;
-    }
+    if (state && (isOfSceneBefore || Time::RealNow() - state->lastUse > kIdleSeconds)) Release(*state);
     return !state || (!state->texture && !state->decoding);
   });
+  KeepWithinBudget(pictures);
+  std::erase_if(pictures, [](const Ref<TextureState>& state) { return !state->texture && !state->decoding; });
 }
 
 void BeginTarget(const Texture& target) {
   TextureState& state = target.Gpu();
   if (state.multisampled) return glBindFramebuffer(GL_FRAMEBUFFER, state.multisampled.Id());
+  NoteUse(state);
+  Engine::Local<HeldTargets>().emplace_back(state);
   if (!state.texture) state.texture = MakeTexture(target.Size(), 1);
   state.resolved = MakeFramebuffer();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state.texture.Id(), 0);

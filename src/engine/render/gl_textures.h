@@ -27,6 +27,8 @@ struct TextureState : Tracked {
   /// When, and in which frame, it was last drawn or waited for.
   double lastUse = 0;
   std::int64_t usedInFrame = 0;
+  /// What a content picture's levels take in the driver, once it is on its way.
+  std::size_t bytes = 0;
   /// The frame in which a camera last drew into this render target, and the last in which something showed
   /// it.
   static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min() / 2;
@@ -55,7 +57,8 @@ class AwaitPictures {
   AwaitPictures(const AwaitPictures&) = delete;
 };
 /// Gives back the memory of content pictures that have not been drawn for a while, or not since the scene
-/// changed. They return when needed.
+/// changed, or not in this frame while they hold more than their budget; and the buffers of render targets
+/// that nothing has shown for a while. They return when needed.
 void ReleaseIdleTextures();
 /// A new scene has come in: the pictures that its first frame does not draw belonged to the one before, and
 /// go back after that frame rather than once idle, before the new scene's own pictures are decoded.
