@@ -347,30 +347,34 @@ TEST_F(Render, PicturesGoBackInTheFirstFrameOfANewSceneThatDoesNotDrawThemOrOnce
 }
 
 TEST_F(Render, PicturesBeyondTheirBudgetMakeWayForNewOnesButNotForThoseThatAFrameDraws) {
-  // On this screen a picture of 1500x1500 holds 3 MB, and two are more than the budget.
-  for (const std::string name : {"old", "new"})
-    content.Write("images/" + name + ".png", EncodePng(Pixels({1500, 1500}, kRed)));
-  const Asset<Texture> old = LoadAsset<Texture>("old"), fresh = LoadAsset<Texture>("new");
-  bool drawsOld = true, drawsNew = false;
+  // On this screen a picture of 1250x1250 holds 2 MB: two fit in the budget, but not one beside another on
+  // its way, which counts twice, nor three.
+  for (const std::string name : {"old", "new", "third"})
+    content.Write("images/" + name + ".png", EncodePng(Pixels({1250, 1250}, kRed)));
+  const Asset<Texture> old = LoadAsset<Texture>("old"), fresh = LoadAsset<Texture>("new"),
+                       third = LoadAsset<Texture>("third");
+  std::vector<const Texture*> drawn{old.get()};
   Graphics& graphics = Graphics::Current();
   graphics.onDrawInterface.Add(graphics, [&](QuadBatch& batch) {
-    if (drawsOld) batch.Rectangle(old.get(), {{0, 0}, {100, 100}});
-    if (drawsNew) batch.Rectangle(fresh.get(), {{100, 0}, {200, 100}});
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      batch.Rectangle(drawn[i], {{100.f * i, 0}, {100.f * i + 100, 100}});
   });
-  Step();
-  graphics.Screenshot();
-  drawsOld = false;
-  Step();
-  graphics.Screenshot();
+  const auto drawFrames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) Step(), graphics.Screenshot();
+  };
+  drawFrames(1);
+  drawn = {};
+  drawFrames(1);
   EXPECT_TRUE(old->Gpu().texture) << "within the budget, it waits to be idle";
-  drawsNew = true;
+  drawn = {fresh.get()};
   Step();
-  graphics.Screenshot();
+  Engine::Current().Draw();  // which goes without the new one, still on its way
   EXPECT_FALSE(old->Gpu().texture);
+  drawFrames(1);
   EXPECT_TRUE(fresh->Gpu().texture);
-  drawsOld = true;
-  for (int frame = 0; frame < 3; ++frame) Step(), graphics.Screenshot();
-  EXPECT_TRUE(old->Gpu().texture && fresh->Gpu().texture) << "both are drawn";
+  drawn = {old.get(), fresh.get(), third.get()};
+  drawFrames(3);
+  EXPECT_TRUE(old->Gpu().texture && fresh->Gpu().texture && third->Gpu().texture) << "all are drawn";
 }
 
 TEST(Skyline, PacksMixedSizesTightlyWithoutOverlap) {

@@ -317,13 +317,14 @@ void ReleaseIdleTargets() {
 }
 
 /// Once more pictures are held than the budget allows, those that this frame did not draw go, those drawn
-/// longest ago first, until the rest fit. Those on their way count too, since they are about to arrive.
+/// longest ago first, until the rest fit. Those on their way count twice: until the driver has its copy,
+/// the decoded levels are held beside it.
 void KeepWithinBudget(std::vector<Ref<TextureState>>& pictures) {
   const std::size_t budget = kPictureBudget >> 2 * Engine::Local<Detail>().skippedLevels;
   std::size_t held = 0;
   std::vector<TextureState*> unseen;
   for (const Ref<TextureState>& state : pictures) {
-    held += state->bytes;
+    held += state->decoding ? 2 * state->bytes : state->bytes;
     if (state->texture && state->usedInFrame < Time::Frame()) unseen.push_back(state.Get());
   }
   if (held <= budget) return;
