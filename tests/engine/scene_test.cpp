@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object_tweens.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
@@ -170,6 +171,31 @@ TEST_F(SceneTest, TemplatesNestTakeOverridesAndCopiesReferToThemselves) {
   peers[0]->onBell();
   peers[1]->onBell();
   EXPECT_THAT(TakeDiary(), ElementsAre("Left:ring", "tower (copy):heard"));
+}
+
+TEST_F(SceneTest, AnUnloadedTemplateGivesBackTheMeshesThatNoOtherTemplateImported) {
+  content.Write("templates/crate.json",
+                R"({"template": "models/props/key.glb", "children": [{"name": "Lid"}]})");
+  content.Write("templates/shelf.json", R"({"children": [{"template": "models/props/key.glb"}]})");
+  const auto meshOf = [](std::string_view name) {
+    return std::weak_ptr(LoadTemplate(name).GetInChildren<MeshRenderer>(Inactive::Include)->mesh);
+  };
+  const std::weak_ptr<Mesh> first = meshOf("crate");
+  const Ref<SceneObject> copy = Instantiate(LoadTemplate("crate"));
+  UnloadTemplate("crate");
+  Step();
+  EXPECT_FALSE(IsTemplateLoaded("crate"));
+  EXPECT_FALSE(first.expired()) << "a copy keeps what it shares with its template";
+  copy->Destroy();
+  Step();
+  EXPECT_TRUE(first.expired());
+
+  // Built anew when named again; while another loaded template imported the same model, both share it.
+  const std::weak_ptr<Mesh> second = meshOf("crate");
+  EXPECT_EQ(meshOf("shelf").lock(), second.lock());
+  UnloadTemplate("crate");
+  Step();
+  EXPECT_EQ(meshOf("crate").lock(), second.lock());
 }
 
 TEST_F(SceneTest, AnAsynchronousLoadReplacesAllButWhatIsKept) {

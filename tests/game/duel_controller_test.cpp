@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/power_bar.h"
 #include "game/duel/weapon_stages.h"
@@ -39,6 +42,54 @@ class DuelController : public test::GameTest {
     ASSERT_EQ(Scene::Current().Name(), scene);
   }
 };
+
+/// The locations whose models are loaded.
+std::vector<std::string> LocationsHeld() {
+  std::vector<std::string> held;
+  for (const std::string& location : ListContent("templates/locations", ".json")) {
+    const auto& loaded = Scene::Current().Templates().Children();
+    if (std::ranges::count(loaded, location, &SceneObject::name) > 0) held.push_back(location);
+  }
+  return held;
+}
+
+TEST_F(DuelController, ALevelHoldsTheModelOfItsOwnLocationOnly) {
+  SwitchFruitGameOff();
+  GameConfig::Ins();
+  EXPECT_THAT(LocationsHeld(), testing::IsEmpty()) << "reading the configuration builds no location";
+
+  StartAt(8);
+  EXPECT_THAT(LocationsHeld(), testing::ElementsAre("desert_ruins"));
+  const Ref<SceneObject> desert = Game().world->Find("desert_ruins (copy)");
+  ASSERT_TRUE(desert);
+  const std::weak_ptr<Mesh> desertMesh = desert->GetInChildren<MeshRenderer>()->mesh;
+
+  Game().OnWin();
+  Game().OnContinueGame(true);
+  WaitForBar();
+  EXPECT_THAT(LocationsHeld(), testing::ElementsAre("snow_shrine"));
+  EXPECT_TRUE(desertMesh.expired());
+  const Ref<SceneObject> snow = Game().world->Find("snow_shrine (copy)");
+  EXPECT_TRUE(snow && snow->Find("InitStandPos"));
+}
+
+TEST_F(DuelController, TheFruitGameHoldsNoLocationAndALocationWithoutItsStandPointIsNamed) {
+  Save().currentLevel = 4;
+  BootInto();
+  ASSERT_TRUE(StepUntil([] { return Scene::Current().Name() == "DarezFruit"; }));
+  EXPECT_THAT(LocationsHeld(), testing::IsEmpty());
+
+  content.Write("templates/locations/desert_ruins.json",
+                R"({"template": "models/locations/desert_ruins.glb"})");
+  Save().currentLevel = Save().currentLevelEnemy = 5;
+  Save().Save();
+  Restart();
+  Boot("BattleScene");
+  ASSERT_TRUE(StepUntil([&] { return engine->FaultCount() > 0; }, 5));
+  EXPECT_THAT(TakeFault(),
+              testing::HasSubstr(
+                  R"("Desert Ruins": the template locations/desert_ruins has no child "InitStandPos")"));
+}
 
 TEST_F(DuelController, AWinAdvancesOnceAndALossNotAtAll) {
   StartAt(6);

@@ -25,7 +25,9 @@ TEST_F(GameConfigTest, ABadEntryIsNamed) {
       {"attacks", "/0/animSound", "Kazoo", "Kazoo"},
       {"taunts", "/0", "models/fighters/spider.glb#SpiderBite", R"(lacks the clip "SpiderBite")"},
       {"fighters", "/1/subWeaponType", "SWORD_AND_SHIELD", "(id 2): no weapon has the type SWORD_AND_SHIELD"},
-      {"locations", "/1/locationModel", "@fx/portal", "[1]: a location needs a locationModel"}};
+      {"locations", "/1/locationModel", "@fx/nowhere",
+       "[1].locationModel: no template templates/fx/nowhere.json"},
+      {"locations", "/1/locationModel", nullptr, "[1]: a location needs a locationModel"}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.message);
     const std::string path = std::string("settings/GameConfig/") + row.file + ".json";

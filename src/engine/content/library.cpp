@@ -14,6 +14,13 @@ namespace fs = std::filesystem;
 
 struct Documents : std::map<std::string, Document, std::less<>> {};
 
+using AssetRelease = void (*)(std::string_view name);
+
+std::vector<AssetRelease>& AssetTypes() {
+  static std::vector<AssetRelease> types;
+  return types;
+}
+
 std::optional<fs::path> Locate(std::string_view path) {
   std::error_code error;
   for (const std::string& folder : Engine::Current().Options().contentFolders) {
@@ -54,6 +61,15 @@ struct SettingOverride {
 };
 
 }  // namespace
+
+bool detail::AddAssetType(AssetRelease releaseIfUnused) {
+  AssetTypes().push_back(releaseIfUnused);
+  return true;
+}
+
+void ReleaseUnusedAsset(std::string_view name) {
+  for (const AssetRelease releaseIfUnused : AssetTypes()) releaseIfUnused(name);
+}
 
 bool ContentExists(std::string_view path) {
   return Locate(path).has_value();

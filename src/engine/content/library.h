@@ -34,11 +34,23 @@ using Asset = std::shared_ptr<T>;
 namespace detail {
 template <class T>
 struct AssetCache : std::map<std::string, Asset<T>, std::less<>> {};
+
+template <class T>
+void ReleaseIfUnused(std::string_view name) {
+  auto& cache = Engine::Local<AssetCache<T>>();
+  const auto found = cache.find(name);
+  if (found != cache.end() && found->second.use_count() == 1) cache.erase(found);
+}
+
+/// Makes ReleaseUnusedAsset look into the cache of one more type. The list holds types, not assets, so it
+/// serves every engine of the process.
+bool AddAssetType(void (*releaseIfUnused)(std::string_view name));
 }  // namespace detail
 
-/// Loads on first use, and keeps the asset for the run.
+/// Loads on first use, and keeps the asset for the run or until ReleaseUnusedAsset.
 template <class T>
 Asset<T> LoadAsset(std::string_view name) {
+  [[maybe_unused]] static const bool kIsListed = detail::AddAssetType(&detail::ReleaseIfUnused<T>);
   auto& cache = Engine::Local<detail::AssetCache<T>>();
   if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
   const std::string key(name);
@@ -46,5 +58,9 @@ Asset<T> LoadAsset(std::string_view name) {
   cache.emplace(key, asset);
   return asset;
 }
+
+/// Lets go of the asset of that name, of whatever type, if nothing but the cache holds it, so that its memory
+/// goes back; naming it again loads it anew. One still in use stays, so that all who name it share one copy.
+void ReleaseUnusedAsset(std::string_view name);
 
 }  // namespace edgewise

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -40,13 +41,19 @@ class Builder {
 
   void ApplyTemplate(std::string_view name, SceneObject& object) {
     object.name = std::filesystem::path(name).stem();
-    if (const TemplateImporter importer = ImporterFor(name)) return importer(std::string(name), object);
+    if (const TemplateImporter importer = ImporterFor(name)) {
+      imports_.emplace_back(name);
+      return importer(std::string(name), object);
+    }
     Apply(ReadContentJson(TemplateFile(name)).Root(), object);
   }
 
   void ReadFields() const {
     for (const auto& [type, component, node] : reads_) type->read(node, *component);
   }
+
+  /// The files of other formats that went into it, at any depth.
+  std::vector<std::string> TakeImports() { return std::move(imports_); }
 
  private:
   struct PendingRead {
@@ -116,10 +123,21 @@ class Builder {
   }
 
   std::vector<PendingRead> reads_;
+  std::vector<std::string> imports_;
   int nesting_ = 0;
 };
 
-struct LoadedTemplates : std::map<std::string, Ref<SceneObject>, std::less<>> {};
+struct LoadedTemplate {
+  Ref<SceneObject> root;
+  std::vector<std::string> imports;
+};
+
+struct LoadedTemplates : std::map<std::string, LoadedTemplate, std::less<>> {};
+
+bool IsImportedByAny(const LoadedTemplates& loaded, const std::string& file) {
+  return std::ranges::any_of(
+      loaded, [&](const auto& entry) { return std::ranges::count(entry.second.imports, file) > 0; });
+}
 
 }  // namespace
 
@@ -133,12 +151,12 @@ bool TemplateExists(std::string_view name) {
 
 SceneObject& LoadTemplate(std::string_view name) {
   auto& loaded = Engine::Local<LoadedTemplates>();
-  if (const auto found = loaded.find(name); found != loaded.end()) return *found->second;
+  if (const auto found = loaded.find(name); found != loaded.end()) return *found->second.root;
   SceneObject& root = Scene::Create("", Scene::Current().Templates());
   Builder builder;
   builder.ApplyTemplate(name, root);
   // Known before its fields are read, so that templates may refer to each other.
-  const auto entry = loaded.emplace(name, root).first;
+  const auto entry = loaded.emplace(name, LoadedTemplate{root, builder.TakeImports()}).first;
   try {
     builder.ReadFields();
   } catch (const ContentError&) {
@@ -146,6 +164,38 @@ SceneObject& LoadTemplate(std::string_view name) {
     throw;
   }
   return root;
+}
+
+bool IsTemplateLoaded(std::string_view name) {
+  return Engine::Local<LoadedTemplates>().contains(name);
+}
+
+void UnloadTemplate(std::string_view name) {
+  auto& loaded = Engine::Local<LoadedTemplates>();
+  const auto found = loaded.find(name);
+  if (found == loaded.end()) return;
+  if (const Ref<SceneObject> root = found->second.root) {
+    // Out of the holder first: nothing else may destroy a template.
+    root->SetParent(Scene::Current().Workbench(), Keep::Local);
+    root->Destroy();
+  }
+  const std::vector<std::string> imports = std::move(found->second.imports);
+  loaded.erase(found);
+  for (const std::string& file : imports) {
+    if (!IsImportedByAny(loaded, file)) ReleaseUnusedAsset(file);
+  }
+}
+
+void ReadValue(const ContentNode& node, TemplateRef& ref) {
+  if (node.IsNull()) {
+    ref = {};
+    return;
+  }
+  const std::string& written = node.AsString();
+  if (!written.starts_with('@')) node.Expected("a template such as \"@kit/button\"");
+  const std::string name = written.substr(1);
+  if (!TemplateExists(name)) node.Fail(fmt::format("no template {}", TemplateFile(name)));
+  ref = TemplateRef(name);
 }
 
 std::vector<Ref<SceneObject>> LoadTemplates(std::string_view folder) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/document.h"
 #include "engine/scene/component.h"
 
 /// Templates are object trees read from content, never run themselves and copied with Instantiate.
@@ -14,6 +15,34 @@ namespace edgewise {
 bool TemplateExists(std::string_view name);
 /// Loads on first use. Throws ContentError.
 SceneObject& LoadTemplate(std::string_view name);
+/// Whether LoadTemplate has built it and UnloadTemplate has not let it go since.
+bool IsTemplateLoaded(std::string_view name);
+/// Lets a loaded template go at the end of the frame, with the files that no other loaded template imported
+/// (a model's meshes); its copies keep what they share with it until they go too. Naming it again loads it
+/// anew, and handles to the old one read as empty.
+void UnloadTemplate(std::string_view name);
+
+/// A template that content names as "@locations/bamboo_grove", built only when first asked for: for a list
+/// of which a run needs one at a time, so that reading the list costs nothing and what is done with can go.
+class TemplateRef {
+ public:
+  TemplateRef() = default;
+  explicit TemplateRef(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+  explicit operator bool() const { return !name_.empty(); }
+  bool IsLoaded() const { return IsTemplateLoaded(name_); }
+  /// Builds it on first use. Throws ContentError.
+  SceneObject& Load() const { return LoadTemplate(name_); }
+  void Unload() const { UnloadTemplate(name_); }
+
+ private:
+  std::string name_;
+};
+
+/// Reads "@name" of a template that exists, or null.
+void ReadValue(const ContentNode& node, TemplateRef& ref);
+
 /// Every template directly in a folder such as "UI/Dialogs/", in the order of their names.
 std::vector<Ref<SceneObject>> LoadTemplates(std::string_view folder);
 

@@ -147,8 +147,8 @@ void LevelConfig::Check(const ContentNode& node) const {
 }
 
 void LocationConfig::Check(const ContentNode& node) const {
-  Require(node, locationModel && locationModel->Find(kStandPoint),
-          fmt::format("a location needs a locationModel with the child \"{}\"", kStandPoint));
+  // Whether it has the stand point is known only once it is built, which waits for its first level.
+  Require(node, bool(locationModel), "a location needs a locationModel");
   Require(node, skyboxMat && icon, "a location needs a skyboxMat and an icon");
 }
 

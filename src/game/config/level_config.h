@@ -2,7 +2,7 @@
 
 #include "core/settings/base_data.h"
 #include "engine/content/library.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 
 namespace edgewise {
 
@@ -32,7 +32,8 @@ struct LocationConfig : BaseData {
 
   void Check(const ContentNode& node) const;
 
-  Ref<SceneObject> locationModel;
+  /// Built when a level first stands in it, and let go when the levels have moved on (GameManager).
+  TemplateRef locationModel;
   Asset<Material> skyboxMat;
   Asset<Texture> icon;
 

@@ -200,6 +200,10 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   // The level.
   void StartLevel(bool isFirtStart);
   Routine LoadLocationRoutine(int locationIndex);
+  /// Built on first use. Throws ContentError when it lacks the stand point.
+  static SceneObject& LocationModel(int locationIndex);
+  /// Lets go of the other locations' models.
+  static void KeepOnlyLocation(int locationIndex);
   void ApplyEnvironment();
   void AbandonDuel();
   void BuildDuel();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/scenes/scene_loader.h"
 #include "core/settings/global_setting.h"
 #include "core/views/dialog_manager.h"
@@ -58,6 +60,8 @@ Routine GameManager::LoadMap(int level, bool /*loadNewLevel*/, bool isFirtStart)
   isActiveDarezFruit = config.darezFruitConfig.isEnableDarezFruit;
   isPLayingMiniGame = config.IsFruitLevel(level);
   if (isPLayingMiniGame) {
+    // The mini-game has a scene of its own; the level after it may stand elsewhere.
+    KeepOnlyLocation(config.LocationIndexAt(level + 1));
     BeginMiniGame(isFirtStart);
   } else {
     BuildDuel();
@@ -81,11 +85,31 @@ Routine GameManager::LoadLocationRoutine(int locationIndex) {
   if (currentLocationObject) currentLocationObject->Destroy();
   ViewManager::Ins()->Show(kLoadingView);
   currentLocationIndex = locationIndex;
-  currentLocationObject = Instantiate(*GameConfig::Ins().locationConfig[locationIndex].locationModel, world);
+  KeepOnlyLocation(locationIndex);
+  currentLocationObject = Instantiate(LocationModel(locationIndex), world);
   initStandPos = currentLocationObject->Find(LocationConfig::kStandPoint);
   ApplyEnvironment();
   co_await EndOfFrame();
   ViewManager::Ins()->HideView(kLoadingView);
+}
+
+SceneObject& GameManager::LocationModel(int locationIndex) {
+  const LocationConfig& location = GameConfig::Ins().locationConfig[locationIndex];
+  SceneObject& model = location.locationModel.Load();
+  if (!model.Find(LocationConfig::kStandPoint)) {
+    throw ContentError(fmt::format("location \"{}\": the template {} has no child \"{}\"", location.name,
+                                   location.locationModel.Name(), LocationConfig::kStandPoint));
+  }
+  return model;
+}
+
+// A location's model holds thousands of triangles: only the one in use is kept.
+void GameManager::KeepOnlyLocation(int locationIndex) {
+  const auto& locations = GameConfig::Ins().locationConfig;
+  for (const LocationConfig& location : locations) {
+    if (location.locationModel.Name() != locations[locationIndex].locationModel.Name())
+      location.locationModel.Unload();
+  }
 }
 
 void GameManager::ApplyEnvironment() {
