@@ -362,8 +362,6 @@ TEST_F(UiTest, ImagesFillClipAndFade) {
       {R"("Image": {"fill": "Radial", "fillAmount": 0})", {0, 0, 0, 0}},
       {R"("UiClip": {}, "position": [50, 50, 0], "children": [{"Image": {}, "scale": 4}])", {1, 0, 0, 0}},
       {R"("UiGroup": {"alpha": 0.5}, "children": [{"Image": {}}])", Vec4(0.5f)},
-      {R"("Image": {"gradient": [0, 1]})", {0.75f, 0.25f, 0.25f, 0.75f}},
-      {R"("Image": {"gradient": [1, 0, 1]})", Vec4(0.5f)},
   };
   for (const auto& [keys, expected] : cases) {
     Load(R"({"Image": {"color": "#000000"}}, {)" + keys + "}");

@@ -35,10 +35,8 @@ flat in vec3 vStyle;
 out vec4 result;
 
 void main() {
-  // A plain colour samples nothing: on a software rasteriser the sample is most of what a pixel costs.
-  vec4 texel = vec4(1.0);
   // The bias prefers the sharper of two levels.
-  if (vStyle.y > 0.5 || vStyle.z < 0.5) texel = texture(picture, vUv, -0.3);
+  vec4 texel = texture(picture, vUv, -0.3);
   float slope = length(vec2(dFdx(texel.a), dFdy(texel.a)));
   float coverage = clamp((texel.a - vStyle.z) / max(1.2 * slope, 0.004) + 0.5, 0.0, 1.0);
   result = (vStyle.y > 0.5 ? vec4(coverage) : texel) * vColor;
@@ -100,8 +98,7 @@ void QuadBatch::Triangles(const Texture* texture, std::span<const QuadVertex> ve
                           std::span<const std::uint16_t> indices, QuadShading shading) {
   if (texture && !gl::Atlas::Suits(*texture) && !gl::IsReady(*texture)) return;
   Add(RegionOf(texture), vertices, indices,
-      ToBytes({float(shading == QuadShading::Grey), 0, float(!texture),
-               float(shading == QuadShading::Additive)}));
+      ToBytes({float(shading == QuadShading::Grey), 0, 0, float(shading == QuadShading::Additive)}));
 }
 
 void QuadBatch::Rectangle(const Texture* texture, Rect place, Color color, Rect uv, QuadShading shading) {

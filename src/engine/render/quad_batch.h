@@ -60,9 +60,7 @@ class QuadBatch {
     Vec3 position;
     Vec2 uv;
     Bytes color;
-    /// How grey it is; whether it is a distance field; that field's edge, or else whether it is a plain
-    /// colour; whether it adds.
-    Bytes style;
+    Bytes style;  ///< How grey it is, whether it is a distance field, that field's edge, whether it adds.
   };
   /// Triangles that one draw call can take.
   struct Run {

@@ -63,22 +63,6 @@ struct Brush {
     }
   }
 
-  /// In bands, each blending from one alpha to the next.
-  void Graded(Rect place, const std::vector<float>& alphas) const {
-    const float bands = float(alphas.size() - 1);
-    for (std::size_t i = 0; i + 1 < alphas.size(); ++i) {
-      const float bottom = PointIn(place, {0, float(i) / bands}).y,
-                  top = PointIn(place, {0, float(i + 1) / bands}).y;
-      const Color low = color.WithAlpha(color.a * alphas[i]), high = color.WithAlpha(color.a * alphas[i + 1]);
-      batch.Quad(texture,
-                 {{{{place.min.x, bottom, 0}, {0, 0}, low},
-                   {{place.max.x, bottom, 0}, {1, 0}, low},
-                   {{place.max.x, top, 0}, {1, 1}, high},
-                   {{place.min.x, top, 0}, {0, 1}, high}}},
-                 shading);
-    }
-  }
-
   /// A fan in eighths of a turn, so that no triangle cuts a corner.
   void Sector(Rect place, Rect uv, float turns, bool isClockwise) const {
     constexpr float kEighth = 0.125f;
@@ -113,7 +97,6 @@ void Image::Draw(QuadBatch& batch, const UiState& state) const {
   const Brush brush{batch, sprite.get(), color.WithAlpha(Clamp01(color.a) * state.alpha),
                     additive ? QuadShading::Additive : solid};
   if (fill == ImageFill::Radial) return brush.Sector(place, uv, Clamp01(fillAmount), !fillReversed);
-  if (!sprite && fill == ImageFill::None && gradient.size() >= 2) return brush.Graded(place, gradient);
   const Rect part = FilledPart(fill, Clamp01(fillAmount), fillReversed);
   const Margins* borders = sprite && fit == ImageFit::Stretch ? BordersOf(*sprite) : nullptr;
   if (borders) return brush.Sliced(PartOf(place, part), *borders, borderScale);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -33,9 +32,6 @@ class Image : public Graphic {
   bool fillReversed = false;
   bool grey = false;
   bool additive = false;
-  /// Without a sprite: what the colour's alpha is multiplied by, from the bottom to the top at even steps,
-  /// blended in between. A shade drawn so costs a software rasteriser less than a picture of the same.
-  std::vector<float> gradient;
 
   /// By its name, such as "icons/coin".
   void SetSprite(const std::string& name) { sprite = LoadAsset<Texture>(name); }
@@ -44,8 +40,7 @@ class Image : public Graphic {
 
   void Draw(QuadBatch& batch, const UiState& state) const override;
 
-  EDGEWISE_FIELDS(Image, (Graphic), sprite, fit, borderScale, fill, fillAmount, fillReversed, grey, additive,
-                  gradient)
+  EDGEWISE_FIELDS(Image, (Graphic), sprite, fit, borderScale, fill, fillAmount, fillReversed, grey, additive)
 };
 
 }  // namespace edgewise
