@@ -324,6 +324,7 @@ void KeepWithinBudget(std::vector<Ref<TextureState>>& pictures) {
   std::size_t held = 0;
   std::vector<TextureState*> unseen;
   for (const Ref<TextureState>& state : pictures) {
+    if (!state || !(state->texture || state->decoding)) continue;
     held += state->decoding ? 2 * state->bytes : state->bytes;
     if (state->texture && state->usedInFrame < Time::Frame()) unseen.push_back(state.Get());
   }
@@ -356,13 +357,14 @@ void ReleaseIdleTextures() {
   if (lastBefore) givingBack.isDue = true;
   ReleaseIdleTargets();
   std::vector<Ref<TextureState>>& pictures = Engine::Local<Releasable>();
-  std::erase_if(pictures, [&](const Ref<TextureState>& state) {
+  for (const Ref<TextureState>& state : pictures) {
     const bool isOfSceneBefore = state && lastBefore && state->usedInFrame <= *lastBefore;
     if (state && (isOfSceneBefore || Time::RealNow() - state->lastUse > kIdleSeconds)) Release(*state);
+  }
+  KeepWithinBudget(pictures);
+  std::erase_if(pictures, [](const Ref<TextureState>& state) {
     return !state || (!state->texture && !state->decoding);
   });
-  KeepWithinBudget(pictures);
-  std::erase_if(pictures, [](const Ref<TextureState>& state) { return !state->texture && !state->decoding; });
 }
 
 void BeginTarget(const Texture& target) {
