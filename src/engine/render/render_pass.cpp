@@ -8,8 +8,16 @@
 #include "engine/render/mesh_pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
+#include "platform/gl_surface.h"
 
 namespace edgewise {
+namespace {
+
+/// Enough for a few parts in a busy frame: each part costs the rasteriser's threads a sweep over the frame's
+/// tiles, and parts of a few meshes each made frames slower than one part.
+constexpr int kMeshesPerHandOver = 12;
+
+}  // namespace
 
 void RenderPass::Run(const Camera& camera, Roster<Renderer>& renderers) {
   const SceneObject& eye = camera.Object();
@@ -18,6 +26,9 @@ void RenderPass::Run(const Camera& camera, Roster<Renderer>& renderers) {
   const Ref<CameraLighting> ownLighting = camera.Get<CameraLighting>();
   const Lighting lighting = ownLighting ? ownLighting->ForPass() : Lighting::Current();
   Engine::Local<MeshPipeline>().Begin(view_, lighting, camera.fog);
+  // Asked when drawing, since a window may make its context only then.
+  if (!handsOverInParts_) handsOverInParts_ = platform::IsSoftwareRasteriser();
+  meshesSinceHandOver_ = 0;
   Collect(camera, renderers);
   DrawQueue(Queue::Opaque);
   if (camera.clear == CameraClear::Sky) DrawSky(camera, lighting, quads_);
@@ -62,6 +73,10 @@ void RenderPass::DrawMesh(const Mesh& mesh, const Renderer& renderer, const Mat4
                           std::span<const Mat4> joints) {
   FlushQuads();
   Engine::Local<MeshPipeline>().Draw(mesh, renderer, world, joints);
+  if (*handsOverInParts_ && ++meshesSinceHandOver_ == kMeshesPerHandOver) {
+    glFlush();
+    meshesSinceHandOver_ = 0;
+  }
 }
 
 void RenderPass::FlushQuads() {

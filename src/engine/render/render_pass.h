@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,12 @@ class RenderPass {
   std::vector<Item> items_;
   QuadBatch quads_;
   bool quadsTestDepth_ = true;
+  /// A software rasteriser starts on the commands that it has been sent only when they are handed over, and
+  /// the frame then waits for all of them. Handed over in parts, the first are drawn while the main thread
+  /// still shades the vertices of the rest, as a GPU does by itself; on a tiled GPU a hand-over would store
+  /// the frame and load it again.
+  std::optional<bool> handsOverInParts_;
+  int meshesSinceHandOver_ = 0;
 };
 
 }  // namespace edgewise
