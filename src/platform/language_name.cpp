@@ -13,6 +13,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"aa", "Afar"},
     {"ab", "Abkhazian"},
+    {"ae", "Avestan"},
     {"af", "Afrikaans"},
     {"ak", "Akan"},
     {"am", "Amharic"},
@@ -25,6 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"ba", "Bashkir"},
     {"be", "Belarusian"},
     {"bg", "Bulgarian"},
+    {"bh", "Bihari"},
     {"bi", "Bislama"},
     {"bm", "Bambara"},
     {"bn", "Bengali"},

@@ -105,6 +105,17 @@ TEST_F(FrameworkTest, ALoadIsCoveredAndItsListenersAreCalledOnce) {
     StepSeconds(1);
     EXPECT_TRUE(IsShowing("A") && !IsShowing("Loading") && calls == 1);
   }
+
+  // A listener that asks for another load is heard with that load.
+  std::vector<std::string> heard;
+  loader.onSceneLoaded.Add(loader, [&] {
+    heard.push_back("first");
+    loader.onSceneLoaded.Add(loader, [&] { heard.push_back("second"); });
+    loader.LoadScene("Plain");
+  });
+  loader.LoadScene("Plain");
+  StepSeconds(6);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInTheNext) {

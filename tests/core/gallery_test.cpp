@@ -103,6 +103,14 @@ TEST_F(Gallery, APurchaseAndAClaimSurviveACrashAndLeaveTheCoinsAlone) {
   EXPECT_EQ(UserCurrency::Ins()->Cash().Value(), 0);
 }
 
+TEST_F(Gallery, AnItemKeptOutOfTheShopIsNotOffered) {
+  options.settingOverrides.push_back("ItemSetting.items.1.showInShop=false");
+  Restart();
+  BootInto("Gallery");
+  EXPECT_TRUE(ShowsText("Novice"));
+  EXPECT_FALSE(ShowsText("Wanderer"));
+}
+
 TEST_F(Gallery, TheWheelPaysWhatThePointerShowsAndThreefoldWhilePremium) {
   UserCurrency::Ins()->Get("Gems")->AddValue(1000, true);
   TapAll({"Labels/Wheels"});

@@ -147,6 +147,7 @@ TEST_F(RecordsTest, CurrenciesStopAtZeroAndBigOnesStayExactAcrossARestart) {
   dust.AddValue(*BigNumber::Parse("100000000000000000000000000000"), false);
   dust.AddValue(1, true);
   EXPECT_EQ(listener.calls, 2);
+  EXPECT_THAT(Stored("UserCurrency"), HasSubstr(R"("bigValue":"100000000000000000000000000001")"));
   Restart();
   EXPECT_EQ(UserCurrency::Ins()->Get("Dust")->ValueString(), "100000000000000000000000000001");
 }

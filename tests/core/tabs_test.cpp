@@ -8,6 +8,10 @@ namespace {
 
 using Tabs = test::EngineTest;
 
+Routine Linger() {
+  co_await Seconds(10);
+}
+
 TEST_F(Tabs, LabelsLineUpAndOnlyThoseWithAPageAnswer) {
   content.Write("templates/tab.json", R"({"Image": {}, "Button": {}, "UITabLabel": {"selected": true}})");
   content.Write("scenes/Test.json", R"([{"Canvas": {}, "UITab": {}, "children": [
@@ -25,6 +29,12 @@ TEST_F(Tabs, LabelsLineUpAndOnlyThoseWithAPageAnswer) {
     tabs.GetTabLabel(clicked)->Get<Button>()->onClick();
     expectOnly(1);
   }
+
+  // The page of the selected tab stays undisturbed when that tab is clicked again.
+  const RoutineHandle busy = tabs.GetTabContent(1)->StartRoutine(Linger());
+  tabs.GetTabLabel(1)->Get<Button>()->onClick();
+  Step();
+  EXPECT_TRUE(busy.IsRunning());
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ TEST_F(CircleBattleTest, TenWrongTapsFellTheHero) {
   EXPECT_FALSE(enemy->IsDead());
 }
 
+TEST_F(CircleBattleTest, ABodyThatIsStruckAgainCountsOnce) {
+  Begin();
+  EnemyBattle& enemy = *OnRing(0);
+  enemy.HitHandle(nullptr);
+  enemy.HitHandle(nullptr);
+  StepSeconds(3);
+  EXPECT_EQ(Arena().GoldEarn(), Arena().eachFruitReward);
+  ExpectOneLivingEnemyOnEachRing();
+}
+
 TEST_F(CircleBattleTest, TapsDuringAStrikeQueueOneMore) {
   Begin();
   for (int tap = 0; tap < 4; ++tap) TapSide(true);

@@ -9,8 +9,10 @@
 #include "game/config/game_config.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/power_bar.h"
+#include "game/effects/pool_manager.h"
 #include "game/user_save_data.h"
 #include "minigames/fruit/darez_fruit_manager.h"
+#include "minigames/prizes/prize_ui.h"
 #include "screens/rewards/reward_claim.h"
 #include "support/game_test.h"
 
@@ -98,12 +100,15 @@ TEST_F(FruitGame, ThreeFruitsInOneSlashPayTheirComboAndTwoPayEach) {
 TEST_F(FruitGame, ThreeMissesEndTheGameOnce) {
   SetWaves(R"([{"totalFruit": 1, "timeDelay": 4}, {"totalFruit": 5, "timeDelay": 9}, {"totalFruit": 1}])");
   Play();
+  // A start while the game runs or after it has ended changes nothing.
+  Game().StartGame();
   StepSeconds(3.9);
   EXPECT_EQ(Game().health, 2);
   EXPECT_TRUE(Game().healthUI[1]->IsRunning());
   EXPECT_FALSE(Game().healthUI[2]->IsRunning());
 
   WaitForDialog();
+  Game().StartGame();
   StepSeconds(10);
   EXPECT_EQ(Game().health, 0);
   EXPECT_EQ(Game().amountFruit, 1);
@@ -146,6 +151,18 @@ TEST_F(FruitGame, TheLastSlashReachesTheDialogWhichPaysOnceAndAtOnce) {
   BootInto();
   EXPECT_EQ(Coins(), before + 5 * 320);
   EXPECT_TRUE(Save().isShowedFirstTutMinigame);
+}
+
+TEST_F(FruitGame, APrizeRunAgainInMidRiseCreditsItsEarlierCoinsFirst) {
+  Arrive();
+  PrizeUI& prize = *PoolManager::GetPool("PrizeUI").GetObjectInstance().Get<PrizeUI>();
+  std::vector<int> credited;
+  prize.Run(Vec3(0), 16, [&] { credited.push_back(16); });
+  StepSeconds(0.5);
+  prize.Run(Vec3(0), 48, [&] { credited.push_back(48); });
+  EXPECT_EQ(credited, std::vector{16});
+  StepSeconds(1);
+  EXPECT_EQ(credited, (std::vector{16, 48}));
 }
 
 TEST_F(FruitGame, TheSteadyThrowerEndsTheGameWhenItsFruitIsUsedUp) {

@@ -248,6 +248,8 @@ TEST_F(NetworkTest, ChecksTheCertificateAndTheHostName) {
       tlsFolder);
   ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
   const test::SocketIoServer server({.tlsFolder = tlsFolder});
+  // A certificate that fails is told even so.
+  const test::LogSwitchedOff quiet;
   const struct {
     bool isTrusted;
     const char* host;

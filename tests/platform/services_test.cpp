@@ -144,6 +144,8 @@ TEST_F(ServicesTest, DamagedFilesOnlyMakeTheirServiceFail) {
       {"[1]", "entry 1 has no whole number \"id\""},
       {R"({"available": 3, "values": 4, "fetchUtcTicks": "x"})", "it holds no list"},
   };
+  // Reminders that are dropped are told even so.
+  const test::LogSwitchedOff quiet;
   for (const auto& [noise, fault] : kDamages) {
     for (const char* name : {"cloud.json", "cloud_cache.json", "notifications.json"})
       folder.Write(name, noise);

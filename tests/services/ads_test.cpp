@@ -144,12 +144,14 @@ TEST_F(Ads, NetworksAreNamedByTheirOwnIdOrTheNextInstance) {
       R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[{"instances":["a","b"]}]}}})";
   const std::string text = R"(1~~~One~~~0~~~{"placementId":" ","zoneId":"z"}$$$$$$2~~~Short~~~1$$$)"
                            "3~~~Broken~~~1~~~{$$$4~~~Two~~~1~~~" +
-                           group + "$$$x~~~Three~~~yes~~~" + group + "$$$6~~~Four~~~1~~~" + group;
+                           group + "$$$x~~~Three~~~yes~~~" + group + "$$$6~~~Four~~~1~~~" + group +
+                           R"($$$7~~~Padded~~~ +01 ~~~{"unitId":"u"}$$$8~~~Half~~~1.0~~~{"unitId":"h"})";
   Lines networks;
   for (const auto& network : TarvelSDK::MediationInfo::Parse(text, AdsType::RewardedVideo)) {
     networks.push_back(fmt::format("{} {} {}", network.Name, network.Available, network.Id));
   }
-  EXPECT_THAT(networks, ElementsAre("One false z", "Two true a", "Three false b", "Four true default"));
+  EXPECT_THAT(networks, ElementsAre("One false z", "Two true a", "Three false b", "Four true default", "Padded true u",
+                                        "Half false h"));
   EXPECT_EQ(TimesLogged("GetAdsInformation: "), 2);
 }
 

@@ -105,6 +105,8 @@ TEST_F(Backend, NamesTheSystemLanguageInEnglish) {
   const std::pair<const char*, const char*> kCases[] = {
       {"bg_BG.UTF-8", "Bulgarian"},
       {"ca_ES", "Catalan"},
+      {"ae", "Avestan"},
+      {"bh_IN", "Bihari"},
       {"sk_SK.UTF-8", "Slovak"},
       {"zh_CN.UTF-8", "Chinese Simplified"},
       {"zh_TW.UTF-8", "Chinese Traditional"},

@@ -21,4 +21,12 @@ class CapturedLog {
   std::string text_;
 };
 
+/// Switches the log off for as long as it lives, as a player's game runs.
+class LogSwitchedOff {
+ public:
+  LogSwitchedOff() { log::SetEnabled(false); }
+  LogSwitchedOff(const LogSwitchedOff&) = delete;
+  ~LogSwitchedOff() { log::SetEnabled(true); }
+};
+
 }  // namespace edgewise::test

@@ -77,7 +77,6 @@ void DarezFruitManager::EndGame() {
 
 void DarezFruitManager::ShowReward() {
   ActiveUI(false);
-  bladeControl->GameRun(false);
   DialogManager::Ins()->ShowWithParams("MiniGameWin", {goldEarn});
 }
 

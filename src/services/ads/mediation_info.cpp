@@ -1,5 +1,7 @@
 #include "services/ads/mediation_info.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "core/settings/base_data.h"
@@ -15,6 +17,8 @@ namespace {
 using Json = nlohmann::json;
 
 enum Field { kNumber, kName, kAvailability, kConfiguration, kFieldCount };
+/// What the availability field holds for a network that can show an advertisement, and for text that is no number.
+constexpr int kAvailable = 1, kUnknown = -1;
 
 /// Leaves out empty pieces.
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -46,12 +50,23 @@ std::string IdOf(const Json& configuration, AdsType type, int& instancesTaken) {
   return TextAt(configuration, instance).value_or("default");
 }
 
+/// A whole number as the helper writes one, with white space around it and a sign allowed; -1 for any other text.
+int WholeNumberOr(std::string_view text, int otherwise) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  text.remove_suffix(text.size() - std::min(text.find_last_not_of(kBlanks) + 1, text.size()));
+  if (text.starts_with('+')) text.remove_prefix(1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() ? number : otherwise;
+}
+
 AdsInformation ParseRecord(std::string_view record, AdsType type, int& instancesTaken) {
   const std::vector<std::string> fields = Split(record, "~~~");
   if (fields.size() < kFieldCount) throw std::invalid_argument("a record has too few fields");
   const Json configuration = platform::ParseUntrustedJson(fields[kConfiguration]);
   if (!configuration.is_object()) throw std::invalid_argument("a configuration is not a JSON object");
-  return {fields[kName], fields[kAvailability] == "1", IdOf(configuration, type, instancesTaken),
+  return {fields[kName], WholeNumberOr(fields[kAvailability], kUnknown) == kAvailable, IdOf(configuration, type, instancesTaken),
           fields[kConfiguration]};
 }
 
