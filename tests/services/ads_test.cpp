@@ -150,8 +150,8 @@ TEST_F(Ads, NetworksAreNamedByTheirOwnIdOrTheNextInstance) {
   for (const auto& network : TarvelSDK::MediationInfo::Parse(text, AdsType::RewardedVideo)) {
     networks.push_back(fmt::format("{} {} {}", network.Name, network.Available, network.Id));
   }
-  EXPECT_THAT(networks, ElementsAre("One false z", "Two true a", "Three false b", "Four true default", "Padded true u",
-                                        "Half false h"));
+  EXPECT_THAT(networks, ElementsAre("One false z", "Two true a", "Three false b", "Four true default",
+                                    "Padded true u", "Half false h"));
   EXPECT_EQ(TimesLogged("GetAdsInformation: "), 2);
 }
 

@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 
 enum Field { kNumber, kName, kAvailability, kConfiguration, kFieldCount };
-/// What the availability field holds for a network that can show an advertisement, and for text that is no number.
+/// The availability of a network that can show an advertisement, and what text that is no number counts as.
 constexpr int kAvailable = 1, kUnknown = -1;
 
 /// Leaves out empty pieces.
@@ -50,7 +50,7 @@ std::string IdOf(const Json& configuration, AdsType type, int& instancesTaken) {
   return TextAt(configuration, instance).value_or("default");
 }
 
-/// A whole number as the helper writes one, with white space around it and a sign allowed; -1 for any other text.
+/// A whole number, perhaps signed and between blanks, or `otherwise`.
 int WholeNumberOr(std::string_view text, int otherwise) {
   constexpr std::string_view kBlanks = " \t\r\n";
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -66,8 +66,8 @@ AdsInformation ParseRecord(std::string_view record, AdsType type, int& instances
   if (fields.size() < kFieldCount) throw std::invalid_argument("a record has too few fields");
   const Json configuration = platform::ParseUntrustedJson(fields[kConfiguration]);
   if (!configuration.is_object()) throw std::invalid_argument("a configuration is not a JSON object");
-  return {fields[kName], WholeNumberOr(fields[kAvailability], kUnknown) == kAvailable, IdOf(configuration, type, instancesTaken),
-          fields[kConfiguration]};
+  return {fields[kName], WholeNumberOr(fields[kAvailability], kUnknown) == kAvailable,
+          IdOf(configuration, type, instancesTaken), fields[kConfiguration]};
 }
 
 std::string Ask(std::string (platform::Ads::*question)() const) {
