@@ -7,7 +7,11 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace edgewise::platform {
@@ -42,12 +46,23 @@ void KeepFreedMemory() {
   mallopt(M_ARENA_MAX, 2);
 }
 
-/// The driver is unloaded with much of its start-up memory unfreed. While one of these lives, what is
-/// allocated does not count as a leak.
 #ifdef __SANITIZE_ADDRESS__
-using DriverMemory = __lsan::ScopedDisabler;
+/// SDL unloads the graphics driver, and the libraries that it brought in, with the last window. Their
+/// start-up memory is then still allocated but no longer held by anything, and the leak check at exit
+/// reports it with stacks that end in code no longer mapped, which no suppression can name. Kept loaded,
+/// that memory stays held by the driver, so the check reports no more and no less than our own leaks.
+void KeepDriverLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        if (*info->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 #else
-struct DriverMemory {};
+void KeepDriverLoaded() {}
 #endif
 
 /// Without a display, SDL falls back on drivers that show nothing.
@@ -59,7 +74,6 @@ bool IsInvisibleFallback() {
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
-  [[maybe_unused]] const DriverMemory notOurs;
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so signals must keep their usual effect.
@@ -83,7 +97,6 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size)
       video_(kind),
       window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
-  [[maybe_unused]] const DriverMemory notOurs;
   KeepFreedMemory();
   // A rasteriser on the processor pays for every sample of a multisampled window, where a phone's tiled GPU
   // resolves them on chip for almost nothing; llvmpipe also takes about 90 ms longer to open such a window
@@ -105,6 +118,7 @@ bool GlSurface::Open(glm::ivec2 size, int samples, std::uint32_t extraFlags) {
   context_.reset();
   window_ = MakeWindow(size, extraFlags);
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  KeepDriverLoaded();
   return bool(context_);
 }
 
@@ -119,7 +133,10 @@ GlSurface::GlSurface(Kind kind, std::string title, glm::ivec2 size, int samples)
 }
 
 void GlSurface::MakeCurrent() {
-  if (!context_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) {
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    KeepDriverLoaded();
+  }
   if (!context_) throw std::runtime_error(fmt::format("The window has no context ({}).", SDL_GetError()));
   if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
     throw std::runtime_error(fmt::format("The window can no longer be drawn on ({}).", SDL_GetError()));

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/headless.h"
 #include "support/temp_folder.h"
@@ -23,6 +26,9 @@ std::int64_t ResidentKb() {
 
 // Blocks of a picture's size, below the size that the allocator maps on its own, as the driver's are.
 TEST(Memory, FreedBlocksStayWhileFramesRunAndGoBackWhenAsked) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks in a quarantine of its own";
+#endif
   const test::TempFolder folder;
   const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path(), .size = {40, 90}});
   platform.window->BeginDrawing();                          // the window sets the allocator up for drawing
@@ -40,6 +46,28 @@ TEST(Memory, FreedBlocksStayWhileFramesRunAndGoBackWhenAsked) {
   GiveBackFreedMemory();
   EXPECT_LT(ResidentKb() - before, 8 << 10);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Allocates a block and keeps its address only in a form that the leak check does not take for a pointer.
+[[gnu::noinline]] std::uintptr_t LoseABlock() {
+  constexpr std::uintptr_t kHidden = ~std::uintptr_t{0};
+  return reinterpret_cast<std::uintptr_t>(new char[4000]) ^ kHidden;
+}
+
+// What the graphics driver leaves allocated once its window has gone is not reported; a leak of ours is.
+TEST(Memory, TheLeakCheckFindsOurLeaksAndNotTheDriversStartUp) {
+  const test::TempFolder folder;
+  {
+    const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path(), .size = {40, 90}});
+    platform.window->BeginDrawing();
+    platform.window->Present();
+  }
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the driver's memory was reported as a leak";
+  const std::uintptr_t hidden = LoseABlock();
+  EXPECT_NE(__lsan_do_recoverable_leak_check(), 0) << "a block that nothing holds was not reported";
+  delete[] reinterpret_cast<char*>(hidden ^ ~std::uintptr_t{0});
+}
+#endif
 
 }  // namespace
 }  // namespace edgewise::platform
