@@ -2,6 +2,7 @@
 
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
+#include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -137,14 +138,26 @@ TEST_F(DuelController, ATapStartsOneComboOfItsWorth) {
   EXPECT_FALSE(Game().powerBar->Object().IsActive());
 }
 
-TEST_F(DuelController, ATapBetweenThePromptAndTheBarIsPromptedAgain) {
-  BootInto();
-  int prompts = 0;
+TEST_F(DuelController, ATapBeforeTheBarShowsIsIgnoredAndTheTurnGoesOn) {
+  // The level before leaves the bar with a damage figure, and every level's set-up starts its cursor hidden.
+  StartAt(1);
+  Game().OnWin();
+  Game().OnContinueGame(true);
+  int prompts = 0, combos = 0;
   Hub().onFocusMe.Add(&Game(), [&] { ++prompts; });
+  Hub().onDoingCombo.Add(&Game(), [&] { ++combos; });
   ASSERT_TRUE(StepUntil([&] { return prompts > 0; }));
-  Game().SwitchGameState(GameState::Fight);
+  // A slow clock holds the bar back while the prompt's real-time delay runs out.
+  Time::SetScale(0.1f);
+  StepSeconds(0.3);
+  ASSERT_FALSE(Game().powerBar->Object().IsActive());
+  EXPECT_TRUE(TapButton("TapToFight", 0));
+  StepSeconds(0.1);
+  EXPECT_EQ(combos, 0);
+  Time::SetScale(1);
   WaitForBar();
-  EXPECT_EQ(prompts, 2);
+  EXPECT_TRUE(TapButton("TapToFight"));
+  EXPECT_EQ(combos, 1);
 }
 
 TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
@@ -216,6 +229,29 @@ TEST_F(DuelController, AnEvolvedHeroTakesOverTheDuel) {
   EXPECT_TRUE(Game().dynamicAvatarTexturing[0]->Object().IsBelow(Game().Hero()->Object()));
   Game().SwitchGameState(GameState::Fight);
   EXPECT_TRUE(StepUntil([] { return !Game().Enemy()->IsMaxHP(); }));
+}
+
+TEST_F(DuelController, AHeroEvolvedDuringTheOpponentsPreviewStillFacesItAndGetsTheBar) {
+  // The preview opens a challenge level while the last level's result still holds the state.
+  SwitchFruitGameOff();
+  StartAt(3);
+  Game().OnWin();
+  Game().OnContinueGame(true);
+  ASSERT_TRUE(StepUntil([] { return Game().camBoss->IsLive(); }));
+  Game().UnlockNextModel();
+  WaitForBar();
+  EXPECT_EQ(Game().Enemy()->targetEnemy, Game().Hero());
+  Game().SwitchGameState(GameState::Fight);
+  EXPECT_TRUE(StepUntil([] { return !Game().Enemy()->IsMaxHP(); }));
+}
+
+TEST_F(DuelController, TheDevelopersCameraButtonDoesNothingWithoutAFighter) {
+  Save().currentLevel = 4;
+  BootInto();
+  ASSERT_TRUE(StepUntil([] { return Scene::Current().Name() == "DarezFruit"; }));
+  Hub().onChangeCam();
+  Step();
+  EXPECT_EQ(Game().CameraInUse, 0);
 }
 
 TEST_F(DuelController, TheDevelopersCamerasComeRoundAgain) {

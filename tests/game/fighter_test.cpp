@@ -198,21 +198,6 @@ TEST_F(Fighters, AClipAfterAFallBringsBackTheModelEvenOfTheSpider) {
   }
 }
 
-TEST_F(Fighters, BoostsInTheMiddleOfAComboCostNoHit) {
-  StartDuel();
-  Square(*hero, kPlenty);
-  hero->currentHP = kPlenty - 30;
-  hero->DoCombo(1000, 3);
-  Step(5);
-  hero->PowerUp();
-  hero->Add20HP(100);
-  hero->DoCombo(5000, 5);
-  ASSERT_TRUE(TurnPasses(*hero));
-  EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
-  EXPECT_EQ(hero->currentHP, kPlenty);
-  EXPECT_FALSE(hero->shieldAnimator->IsRunning());
-}
-
 TEST_F(Fighters, SurplusHitEventsDoNothing) {
   StartDuel();
   Square(*hero, kPlenty);

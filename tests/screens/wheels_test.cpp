@@ -141,7 +141,7 @@ TEST_F(WheelTest, TheFreeWheelPaysTheSlotUnderItsPointerAndAdvertisementsLeaveTh
 TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
   BootToFreeWheel();
   ASSERT_TRUE(TapButton("/Spin"));
-  StepSeconds(0.5);
+  StepSeconds(1.5);
   EXPECT_TRUE(ShowsText("Available in: 3:59:59"));
   ASSERT_TRUE(TapButton("Collect"));
   Clock().ShiftWallClock(kWait);

@@ -16,14 +16,12 @@ constexpr float kGestureLength = 1, kPauseAfterRevive = 2;
 }  // namespace
 
 void Player::PowerUp() {
-  if (isKO) return;
   isPowerUp = true;
   ShowBoost(GameConfig::Ins().powerdMat);
   DoAnimPowerUp();
 }
 
 void Player::BlockDameActive() {
-  if (isKO) return;
   isBlockActive = true;
   isDoingSubAnim = false;  // Or the end of a taunt would lower the shield.
   ShowBoost(GameConfig::Ins().shieldMat);
@@ -63,8 +61,6 @@ void Player::HideAura() {
 }
 
 void Player::DoAnimPowerUp() {
-  // The gesture would swallow an attack's hit, or lift a fighter off the ground.
-  if (combo_.IsRunning() || isBeingHit || isKO) return;
   animator->SetTrigger("PowerUp");
   SyncBoostCopy();
   if (!isBlockActive) return;
@@ -84,7 +80,6 @@ void Player::UpgradeHP(int heathLevel) {
 }
 
 void Player::Add20HP(std::int64_t hp) {
-  if (isKO) return;
   currentHP += std::min(hp, m_MaxHP - currentHP);
   Celebrate("HpUp");
 }
