@@ -171,6 +171,25 @@ TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
   EXPECT_TRUE(Game().camera[1]->IsLive());
 }
 
+TEST_F(DuelController, TheReviveShotHoldsTheHeroWhereverTheDuelLeftHim) {
+  StartAt(1);
+  Player& hero = *Game().Hero();
+  // A chase after an opponent driven back leaves the hero far along the lane, past the place where the
+  // duel began with the camera behind him.
+  for (const float along : {0.f, -6.f}) {
+    SCOPED_TRACE(along);
+    hero.Object().SetPosition(hero.Object().Position() + kRight * along);
+    Game().OnLose();
+    Game().SetUpMoreTurn();
+    StepSeconds(0.5);
+    ASSERT_TRUE(Game().camLoseBoss->IsLive());
+    const Vec3 eye = Game().mainCamera->Object().Position(), chest = hero.cameraFocus->Position();
+    EXPECT_GT(glm::distance(eye, chest), 3);
+    EXPECT_TRUE(Game().IsPlayerVisisble(*hero.cameraFocus));
+    StepSeconds(5);
+  }
+}
+
 TEST_F(DuelController, ComingBackToTheBattleSceneLeavesOneOfEverything) {
   content.Write("scenes/Elsewhere.json", "[]");
   StartAt(2);

@@ -207,6 +207,19 @@ TEST_F(Fighters, SurplusHitEventsDoNothing) {
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
 }
 
+TEST_F(Fighters, EveryPartOfAKatanaAndAShieldInHandDrawsInItsOwnersLayer) {
+  // The revive shot leaves out the opponent and its weapons by their layers.
+  StartDuel();
+  for (const auto& [fighter, layer] : {std::pair{hero, "Character"}, {enemy, "Weapon"}}) {
+    for (const Ref<SceneObject>& weapon : {fighter->mainWp, fighter->subWpInHand}) {
+      const auto renderers = weapon->GetAllInChildren<Renderer>(Inactive::Include);
+      ASSERT_FALSE(renderers.empty());
+      for (const Ref<Renderer>& part : renderers)
+        EXPECT_EQ(part->Object().layer, Layer::Named(layer)) << fighter->Object().name << " " << part->Object().name;
+    }
+  }
+}
+
 TEST_F(Fighters, AStoredSkinPastTheEndOfTheListWraps) {
   StartDuel();
   PlayerConfig config = *GameConfig::Ins().FindPlayer(2);

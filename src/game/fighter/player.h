@@ -175,7 +175,7 @@ class Player : public Component {
   void StandDown();
   void FaceTarget();
   void PlantModels();
-  void SyncBoostCopy();
+  bool IsBoostCopyShown() const;
   void Idle(float fade = kFade) { CrossFade("Idle", fade); }
   float ClipLength(const std::string& name) const;
   float DistanceToTarget() const;

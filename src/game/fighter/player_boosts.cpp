@@ -33,7 +33,6 @@ void Player::ShowBoost(const Asset<Material>& material) {
   ShowAura();
   PaintBoostCopy(material);
   shieldAnimator->Object().SetActive(true);
-  SyncBoostCopy();
   GameEvent::Ins()->onHaptic(HAPTIC_EVENT::POWER_UP);
 }
 
@@ -62,7 +61,7 @@ void Player::HideAura() {
 
 void Player::DoAnimPowerUp() {
   animator->SetTrigger("PowerUp");
-  SyncBoostCopy();
+  if (IsBoostCopyShown()) shieldAnimator->SetTrigger("PowerUp");
   if (!isBlockActive) return;
   AfterReal(kGestureLength, [this] {
     if (isBlockActive && !isKO) CrossFade("Defend", kDefendFade);
