@@ -171,21 +171,23 @@ TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
   EXPECT_TRUE(Game().camera[1]->IsLive());
 }
 
-TEST_F(DuelController, TheReviveShotHoldsTheHeroWhereverTheDuelLeftHim) {
+TEST_F(DuelController, TheReviveShotFramesTheHeroAlikeWhereverTheDuelLeftHim) {
   StartAt(1);
   Player& hero = *Game().Hero();
-  // A chase after an opponent driven back leaves the hero far along the lane, past the place where the
-  // duel began with the camera behind him.
-  for (const float along : {0.f, -6.f}) {
+  const Vec3 fightingPlace = hero.Object().Position();
+  std::optional<Vec3> framing;
+  // Blows drive the fighters along the lane, and a knock-out sends the hero further.
+  for (const float along : {0.f, -6.f, 5.f}) {
     SCOPED_TRACE(along);
-    hero.Object().SetPosition(hero.Object().Position() + kRight * along);
+    hero.Object().SetPosition(fightingPlace + kRight * along);
     Game().OnLose();
     Game().SetUpMoreTurn();
     StepSeconds(0.5);
     ASSERT_TRUE(Game().camLoseBoss->IsLive());
     const Vec3 eye = Game().mainCamera->Object().Position(), chest = hero.cameraFocus->Position();
-    EXPECT_GT(glm::distance(eye, chest), 3);
     EXPECT_TRUE(Game().IsPlayerVisisble(*hero.cameraFocus));
+    if (!framing) framing = eye - chest;
+    EXPECT_LT(glm::distance(eye - chest, *framing), 0.01f);
     StepSeconds(5);
   }
 }

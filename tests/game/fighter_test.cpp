@@ -207,11 +207,11 @@ TEST_F(Fighters, SurplusHitEventsDoNothing) {
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
 }
 
-TEST_F(Fighters, EveryPartOfAKatanaAndAShieldInHandDrawsInItsOwnersLayer) {
+TEST_F(Fighters, EveryPartOfAFightersWeaponsDrawsInItsOwnersLayer) {
   // The revive shot leaves out the opponent and its weapons by their layers.
   StartDuel();
   for (const auto& [fighter, layer] : {std::pair{hero, "Character"}, {enemy, "Weapon"}}) {
-    for (const Ref<SceneObject>& weapon : {fighter->mainWp, fighter->subWpInHand}) {
+    for (const Ref<SceneObject>& weapon : {fighter->mainWp, fighter->subWp, fighter->subWpInHand}) {
       const auto renderers = weapon->GetAllInChildren<Renderer>(Inactive::Include);
       ASSERT_FALSE(renderers.empty());
       for (const Ref<Renderer>& part : renderers)
