@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 #include "game/effects/hit_fx_manager.h"
 #include "game/effects/key_obj.h"
 #include "game/effects/particle_effect_manager.h"
@@ -183,7 +183,8 @@ TEST_F(Effects, AWorldPointFindsItsPlaceEvenOnACanvasStretchedOverAnother) {
   for (const char* path : {"Outer", "Outer/Inner"}) {
     const Canvas& canvas = *Scene::FindObject(path)->Get<Canvas>();
     const Vec2 place = UtilityHandler::ConvertWorldPositionToScreenPosition({0.5f, 0.5f, 0}, canvas);
-    EXPECT_EQ(place, UtilityHandler::ConvertWorldPositionToScreenPosition({0.5f, 0.5f, 0}, canvas, eye)) << path;
+    EXPECT_EQ(place, UtilityHandler::ConvertWorldPositionToScreenPosition({0.5f, 0.5f, 0}, canvas, eye))
+        << path;
     EXPECT_GT(std::abs(place.y), 100) << path;
   }
 }

@@ -215,7 +215,8 @@ TEST_F(Fighters, EveryPartOfAFightersWeaponsDrawsInItsOwnersLayer) {
       const auto renderers = weapon->GetAllInChildren<Renderer>(Inactive::Include);
       ASSERT_FALSE(renderers.empty());
       for (const Ref<Renderer>& part : renderers)
-        EXPECT_EQ(part->Object().layer, Layer::Named(layer)) << fighter->Object().name << " " << part->Object().name;
+        EXPECT_EQ(part->Object().layer, Layer::Named(layer))
+            << fighter->Object().name << " " << part->Object().name;
     }
   }
 }

@@ -176,7 +176,8 @@ TEST_F(WheelTest, AnAdvertisementSpinLeavesAFreeSpinThatCameDueMeanwhile) {
   ASSERT_TRUE(TapButton("/Spin"));
   ASSERT_TRUE(TapButton("Collect"));
   std::vector<Action> ads;
-  GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(), [&](Action pay, auto&&...) { ads.push_back(pay); });
+  GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(),
+                                           [&](Action pay, auto&&...) { ads.push_back(pay); });
   ASSERT_TRUE(TapButton("SpinAd"));
   ASSERT_EQ(ads.size(), 1u);
   Clock().ShiftWallClock(kWait);
