@@ -2,6 +2,7 @@
 
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
+#include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -137,14 +138,26 @@ TEST_F(DuelController, ATapStartsOneComboOfItsWorth) {
   EXPECT_FALSE(Game().powerBar->Object().IsActive());
 }
 
-TEST_F(DuelController, ATapBetweenThePromptAndTheBarIsPromptedAgain) {
-  BootInto();
-  int prompts = 0;
+TEST_F(DuelController, ATapBeforeTheBarShowsIsIgnoredAndTheTurnGoesOn) {
+  // The level before leaves the bar with a damage figure, and every level's set-up starts its cursor hidden.
+  StartAt(1);
+  Game().OnWin();
+  Game().OnContinueGame(true);
+  int prompts = 0, combos = 0;
   Hub().onFocusMe.Add(&Game(), [&] { ++prompts; });
+  Hub().onDoingCombo.Add(&Game(), [&] { ++combos; });
   ASSERT_TRUE(StepUntil([&] { return prompts > 0; }));
-  Game().SwitchGameState(GameState::Fight);
+  // A slow clock holds the bar back while the prompt's real-time delay runs out.
+  Time::SetScale(0.1f);
+  StepSeconds(0.3);
+  ASSERT_FALSE(Game().powerBar->Object().IsActive());
+  EXPECT_TRUE(TapButton("TapToFight", 0));
+  StepSeconds(0.1);
+  EXPECT_EQ(combos, 0);
+  Time::SetScale(1);
   WaitForBar();
-  EXPECT_EQ(prompts, 2);
+  EXPECT_TRUE(TapButton("TapToFight"));
+  EXPECT_EQ(combos, 1);
 }
 
 TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
@@ -156,6 +169,27 @@ TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
   WaitForBar();
   EXPECT_FALSE(Game().camVictory2->Object().IsActive());
   EXPECT_TRUE(Game().camera[1]->IsLive());
+}
+
+TEST_F(DuelController, TheReviveShotFramesTheHeroAlikeWhereverTheDuelLeftHim) {
+  StartAt(1);
+  Player& hero = *Game().Hero();
+  const Vec3 fightingPlace = hero.Object().Position();
+  std::optional<Vec3> framing;
+  // Blows drive the fighters along the lane, and a knock-out sends the hero further.
+  for (const float along : {0.f, -6.f, 5.f}) {
+    SCOPED_TRACE(along);
+    hero.Object().SetPosition(fightingPlace + kRight * along);
+    Game().OnLose();
+    Game().SetUpMoreTurn();
+    StepSeconds(0.5);
+    ASSERT_TRUE(Game().camLoseBoss->IsLive());
+    const Vec3 eye = Game().mainCamera->Object().Position(), chest = hero.cameraFocus->Position();
+    EXPECT_TRUE(Game().IsPlayerVisisble(*hero.cameraFocus));
+    if (!framing) framing = eye - chest;
+    EXPECT_LT(glm::distance(eye - chest, *framing), 0.01f);
+    StepSeconds(5);
+  }
 }
 
 TEST_F(DuelController, ComingBackToTheBattleSceneLeavesOneOfEverything) {
@@ -216,6 +250,29 @@ TEST_F(DuelController, AnEvolvedHeroTakesOverTheDuel) {
   EXPECT_TRUE(Game().dynamicAvatarTexturing[0]->Object().IsBelow(Game().Hero()->Object()));
   Game().SwitchGameState(GameState::Fight);
   EXPECT_TRUE(StepUntil([] { return !Game().Enemy()->IsMaxHP(); }));
+}
+
+TEST_F(DuelController, AHeroEvolvedDuringTheOpponentsPreviewStillFacesItAndGetsTheBar) {
+  // The preview opens a challenge level while the last level's result still holds the state.
+  SwitchFruitGameOff();
+  StartAt(3);
+  Game().OnWin();
+  Game().OnContinueGame(true);
+  ASSERT_TRUE(StepUntil([] { return Game().camBoss->IsLive(); }));
+  Game().UnlockNextModel();
+  WaitForBar();
+  EXPECT_EQ(Game().Enemy()->targetEnemy, Game().Hero());
+  Game().SwitchGameState(GameState::Fight);
+  EXPECT_TRUE(StepUntil([] { return !Game().Enemy()->IsMaxHP(); }));
+}
+
+TEST_F(DuelController, TheDevelopersCameraButtonDoesNothingWithoutAFighter) {
+  Save().currentLevel = 4;
+  BootInto();
+  ASSERT_TRUE(StepUntil([] { return Scene::Current().Name() == "DarezFruit"; }));
+  Hub().onChangeCam();
+  Step();
+  EXPECT_EQ(Game().CameraInUse, 0);
 }
 
 TEST_F(DuelController, TheDevelopersCamerasComeRoundAgain) {

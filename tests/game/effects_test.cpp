@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 #include "game/effects/hit_fx_manager.h"
 #include "game/effects/key_obj.h"
 #include "game/effects/particle_effect_manager.h"
@@ -168,6 +170,22 @@ TEST_F(Effects, ACurvedMoveBulgesAwayFromItsTargetAndCompletes) {
     EXPECT_TRUE(StepUntil([&] { return glm::distance(object.Position(), middle) < 0.1f; }, 1));
     EXPECT_TRUE(StepUntil([&] { return isDone; }, 1));
     EXPECT_EQ(object.Position(), target);
+  }
+}
+
+TEST_F(Effects, AWorldPointFindsItsPlaceEvenOnACanvasStretchedOverAnother) {
+  content.Write("scenes/Screen.json", R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -5],
+      "Camera": {"orthographic": true, "orthographicSize": 1}},
+      {"name": "Outer", "Canvas": {}, "children": [{"name": "Inner", "Canvas": {}}]}])");
+  Scene::Current().Load("Screen");
+  Step();
+  const Camera& eye = *Camera::Main();
+  for (const char* path : {"Outer", "Outer/Inner"}) {
+    const Canvas& canvas = *Scene::FindObject(path)->Get<Canvas>();
+    const Vec2 place = UtilityHandler::ConvertWorldPositionToScreenPosition({0.5f, 0.5f, 0}, canvas);
+    EXPECT_EQ(place, UtilityHandler::ConvertWorldPositionToScreenPosition({0.5f, 0.5f, 0}, canvas, eye))
+        << path;
+    EXPECT_GT(std::abs(place.y), 100) << path;
   }
 }
 

@@ -198,21 +198,6 @@ TEST_F(Fighters, AClipAfterAFallBringsBackTheModelEvenOfTheSpider) {
   }
 }
 
-TEST_F(Fighters, BoostsInTheMiddleOfAComboCostNoHit) {
-  StartDuel();
-  Square(*hero, kPlenty);
-  hero->currentHP = kPlenty - 30;
-  hero->DoCombo(1000, 3);
-  Step(5);
-  hero->PowerUp();
-  hero->Add20HP(100);
-  hero->DoCombo(5000, 5);
-  ASSERT_TRUE(TurnPasses(*hero));
-  EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
-  EXPECT_EQ(hero->currentHP, kPlenty);
-  EXPECT_FALSE(hero->shieldAnimator->IsRunning());
-}
-
 TEST_F(Fighters, SurplusHitEventsDoNothing) {
   StartDuel();
   Square(*hero, kPlenty);
@@ -220,6 +205,20 @@ TEST_F(Fighters, SurplusHitEventsDoNothing) {
   for (int frame = 0; frame < 120; ++frame, Step()) hero->Hit();
   EXPECT_EQ(blows.size(), 2u);
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+}
+
+TEST_F(Fighters, EveryPartOfAFightersWeaponsDrawsInItsOwnersLayer) {
+  // The revive shot leaves out the opponent and its weapons by their layers.
+  StartDuel();
+  for (const auto& [fighter, layer] : {std::pair{hero, "Character"}, {enemy, "Weapon"}}) {
+    for (const Ref<SceneObject>& weapon : {fighter->mainWp, fighter->subWp, fighter->subWpInHand}) {
+      const auto renderers = weapon->GetAllInChildren<Renderer>(Inactive::Include);
+      ASSERT_FALSE(renderers.empty());
+      for (const Ref<Renderer>& part : renderers)
+        EXPECT_EQ(part->Object().layer, Layer::Named(layer))
+            << fighter->Object().name << " " << part->Object().name;
+    }
+  }
 }
 
 TEST_F(Fighters, AStoredSkinPastTheEndOfTheListWraps) {

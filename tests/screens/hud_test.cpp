@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/developer/cheat_panel.h"
 #include "engine/base/time.h"
 #include "screen_test.h"
@@ -41,6 +43,20 @@ class HudTest : public ScreenTest {
     expect(Enemy(), *panel.txtTheirHP, *panel.currentTheirHPProgress);
   }
 };
+
+TEST_F(HudTest, AHitWorthMoreThanAStarFillsEveryStarThatItPasses) {
+  BootToFirstTurn();
+  StarBar& stars = *Hud().starBar;
+  stars.Object().SetActive(true);
+  stars.InitBar();
+  stars.Fill(0.5f);
+  stars.Fill(2);
+  StepSeconds(0.5);
+  std::vector<float> fills;
+  for (const Ref<Image>& slot : stars.starSlotFill) fills.push_back(slot->fillAmount);
+  EXPECT_THAT(fills, testing::ElementsAre(1, 1, testing::FloatNear(0.5f, 1e-4f)));
+  EXPECT_EQ(stars.GetCollectedStar(), 2);
+}
 
 TEST_F(HudTest, TheHealthPanelAgreesWithTheFightersThroughADuelWithEveryBoost) {
   Save().currentLevelEnemy = 6;

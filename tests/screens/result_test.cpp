@@ -122,9 +122,19 @@ TEST_F(ResultTest, TheStarMeterSpinsAtEachMilestoneAndComesBackAfterItsWait) {
   WinStars(3);
   EXPECT_EQ(spins, meter.progressStepCount);
   EXPECT_TRUE(Result().progressController->txtRefeshTime->GetText().starts_with("00:01:"));
+  const std::string of = "/" + std::to_string(total);
+  EXPECT_TRUE(ShowsText(std::to_string(total) + of)) << "stars won during the wait";
 
-  StepSeconds(100);
-  EXPECT_TRUE(ShowsText("0/" + std::to_string(total)));
+  // As while the app sleeps: the wall clock goes on, and the game's clock does not.
+  Clock().ShiftWallClock(100);
+  bool hasShownBelowNone = false;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        hasShownBelowNone |= ShowsText("-1" + of);
+        return ShowsText("0" + of);
+      },
+      1.5));
+  EXPECT_FALSE(hasShownBelowNone);
   WinStars(meter.progressStepStarAmount[0]);
   EXPECT_EQ(spins, meter.progressStepCount + 1);
 }

@@ -141,7 +141,7 @@ TEST_F(WheelTest, TheFreeWheelPaysTheSlotUnderItsPointerAndAdvertisementsLeaveTh
 TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
   BootToFreeWheel();
   ASSERT_TRUE(TapButton("/Spin"));
-  StepSeconds(0.5);
+  StepSeconds(1.5);
   EXPECT_TRUE(ShowsText("Available in: 3:59:59"));
   ASSERT_TRUE(TapButton("Collect"));
   Clock().ShiftWallClock(kWait);
@@ -169,6 +169,34 @@ TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
   StepSeconds(3);
   EXPECT_FALSE(IsShowing("MMLuckySpin"));
   EXPECT_TRUE(Save().isFreeSpin);
+}
+
+TEST_F(WheelTest, AnAdvertisementSpinLeavesAFreeSpinThatCameDueMeanwhile) {
+  BootToFreeWheel();
+  ASSERT_TRUE(TapButton("/Spin"));
+  ASSERT_TRUE(TapButton("Collect"));
+  std::vector<Action> ads;
+  GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(),
+                                           [&](Action pay, auto&&...) { ads.push_back(pay); });
+  ASSERT_TRUE(TapButton("SpinAd"));
+  ASSERT_EQ(ads.size(), 1u);
+  Clock().ShiftWallClock(kWait);
+  ASSERT_TRUE(StepUntil([] { return Save().isFreeSpin; }, 3));
+  ads.front()();
+  ASSERT_TRUE(StepUntil([] { return FindButton("Collect"); }));
+  EXPECT_TRUE(Save().isFreeSpin);
+}
+
+TEST_F(WheelTest, AnOpenFreeWheelKeepsCountingWhenTheDuelUnderItEnds) {
+  BootToFreeWheel();
+  ASSERT_TRUE(TapButton("/Spin"));
+  ASSERT_TRUE(TapButton("Collect"));
+  // The result screen takes the in-game screen's place, as at a knock-out, and the wheel stays.
+  ShowResult(true, 100);
+  StepSeconds(1);
+  ASSERT_TRUE(IsShowing("MMLuckySpin"));
+  Clock().ShiftWallClock(kWait);
+  EXPECT_TRUE(StepUntil([] { return FindButton("/Spin"); }, 3));
 }
 
 TEST_F(WheelTest, ASpinIsPaidWhenTheAppEndsOrTheOtherWheelGetsInItsWay) {

@@ -257,8 +257,6 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
 
   bool hasStarted_ = false;
   bool isWon_ = false;
-  /// The player tapped before the power bar was there.
-  bool wasTapEarly_ = false;
   RoutineHandle build_, waitForCam_, review_;
   Tween shakeEnd_;
   Ref<SceneObject> currentLocationObject, initStandPos;

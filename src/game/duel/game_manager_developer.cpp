@@ -15,10 +15,12 @@ constexpr float kBarSideShift = 0.66f;
 constexpr float kFighterRadius = 2;
 
 Tween Circle(VirtualCamera& camera) {
-  constexpr float kHalfTurn = 180, kSecondsPerTurn = 10;
+  constexpr int kHalfTurn = 180;
+  constexpr float kSecondsPerTurn = 10;
   const Ref<OrbitalBody> orbit = camera.Get<OrbitalBody>();
+  // In whole degrees.
   return TweenValue(orbit, -kHalfTurn, kHalfTurn, kSecondsPerTurn,
-                    [orbit](float bias) { orbit->headingBias = bias; })
+                    [orbit](int bias) { orbit->headingBias = static_cast<float>(bias); })
       .SetEase(Ease::Linear)
       .SetLoops(kLoopForever)
       .RealTime();

@@ -241,10 +241,7 @@ bool GameManager::IsChestRoomDue() const {
 
 void GameManager::AfterChestRoom(Action next) {
   if (!IsChestRoomDue()) return next();
-  // A second request takes the place of the first, so that one visit never sets up two levels.
-  Signal<>& onGachaDone = GameEvent::Ins()->onGachaDone;
-  onGachaDone.Remove(this);
-  onGachaDone.Add(this, std::move(next));
+  GameEvent::Ins()->onGachaDone.Add(this, std::move(next));
   DialogManager::Ins()->Show(kChestRoom);
 }
 

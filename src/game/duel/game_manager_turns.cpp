@@ -19,10 +19,7 @@ void GameManager::SwitchGameState(GameState state) {
   switch (state) {
     case GameState::GoToNextLevel: return Hero()->GoToNextLevel();
     case GameState::Upgrade: FocusCam(PlayerPos::Player2); return ShowPowerBar();
-    case GameState::Fight:
-      wasTapEarly_ = !powerBar->IsWaitingForTap();
-      if (!wasTapEarly_) waitForCam_.Stop();
-      return powerBar->OnTap();
+    case GameState::Fight: return powerBar->OnTap();
     case GameState::ReviewBoss: return Enemy()->GoToNextLevel();
     case GameState::EndFight: return;
   }
@@ -48,13 +45,10 @@ Routine GameManager::WaitForCam() {
   co_await Seconds(kBlendLead);
   co_await WaitForBlend();
   co_await Seconds(kSettleTime);
-  wasTapEarly_ = false;
   GameEvent::Ins()->onFocusMe();
   co_await Seconds(kPromptLead);
   PlacePowerBar();
   powerBar->Active(0);
-  // The screen takes one tap for each prompt, so a tap that found no bar would leave the turn without one.
-  if (wasTapEarly_) GameEvent::Ins()->onFocusMe();
 }
 
 void GameManager::PlacePowerBar() {

@@ -153,8 +153,7 @@ void PowerBar::ShowDamage(std::int64_t damage) {
 void PowerBar::UpdateMaxDame(int powerBarLevel) {
   const std::int64_t old = std::exchange(currentMaxDame, GameConfig::Ins().GetDameAtLevel(powerBarLevel));
   txtDame->text = std::to_string(currentMaxDame);
-  // While the bar is hidden, the old figure is that of an earlier turn or none at all.
-  if (Object().IsActive()) ShowGain(currentMaxDame - old);
+  ShowGain(currentMaxDame - old);
 }
 
 void PowerBar::ShowGain(std::int64_t gain) {

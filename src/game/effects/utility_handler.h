@@ -70,7 +70,7 @@ inline Vec2 ConvertUnitToPixel(Vec2 vUnit, float PPU) {
   return {vUnit.x * PPU, std::abs(vUnit.y * PPU)};
 }
 /// A locked button loses its "Glimmer" child and, with `grayScale`, its pictures' colours.
-void FormatButtonState(Control& btn, bool interectable, bool grayScale = true);
+void FormatButtonState(Control& btn, bool interectable, bool grayScale);
 
 // Numbers, text and time: utility_handler.cpp.
 
@@ -80,10 +80,14 @@ int GetARandomNumber();
 int GetARandomNumber(int min, int max);
 std::int64_t GetARandomNumber(std::int64_t min, std::int64_t max);
 double GetAClampDouble();
+/// Swaps each place from the last down with one drawn by GetARandomNumber(0, place), so never with the first;
+/// a draw outside the list, which only a negative draw of the generator can give, leaves that place alone.
 template <class T>
 void ShuffleList(std::vector<T>& list) {
-  for (std::size_t index = list.size(); index-- > 1;)
-    std::swap(list[static_cast<unsigned>(GetARandomNumber()) % (index + 1)], list[index]);
+  for (int index = static_cast<int>(list.size()) - 1; index >= 1; --index) {
+    const int other = GetARandomNumber(0, index);
+    if (other >= 0 && other <= index) std::swap(list[other], list[index]);
+  }
 }
 /// Halves go to the even neighbour.
 float Round(float value, int digits);

@@ -105,9 +105,19 @@ Vec2 ConvertWorldPositionToScreenPosition(Vec3 worldPos, const Canvas& screenCan
   return ConvertWorldPositionToScreenPosition(worldPos, screenCanvas, *Camera::Main());
 }
 
-// Rectangles stand on their pivots, so the pivots' own offsets are nothing.
+namespace {
+
+/// From the rectangle's lower left corner to its pivot.
+Vec2 PivotOffset(const UiRect& rect) {
+  return rect.Size() * rect.Pivot() + rect.Bounds().min;
+}
+
+}  // namespace
+
+// Below a canvas, world positions are screen pixels.
 Vec2 switchToRectTransform(const UiRect& from, const UiRect& to) {
-  return to.AnchoredPosition() + Vec2(to.Object().ToLocal(from.Object().Position()));
+  const Vec2 screenPoint = Vec2(from.Object().Position()) + PivotOffset(from);
+  return Vec2(to.Object().ToLocal(Vec3(screenPoint, 0))) + to.AnchoredPosition() - PivotOffset(to);
 }
 
 Vec3 GetWorldPosOfRectTrans(const UiRect& rt) {

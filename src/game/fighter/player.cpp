@@ -159,11 +159,11 @@ void Player::CrossFade(const std::string& animName, float crossFadeDuration, flo
   }
   animator->speed = speedAnim;
   animator->CrossFade(animName, crossFadeDuration, transitionTime);
-  SyncBoostCopy();
+  if (IsBoostCopyShown()) shieldAnimator->CrossFade(animName, crossFadeDuration, 0, transitionTime);
 }
 
-void Player::SyncBoostCopy() {
-  if (shieldAnimator && shieldAnimator->Object().IsActiveSelf()) shieldAnimator->Mirror(*animator);
+bool Player::IsBoostCopyShown() const {
+  return !isMonsterBoss && shieldAnimator && shieldAnimator->Object().IsActiveSelf();
 }
 
 float Player::ClipLength(const std::string& name) const {

@@ -58,7 +58,8 @@ class Player : public Component {
                          float transitionTime = 0);
 
   // Weapons and the beam: player_weapons.cpp.
-  /// The saved weapons; with `isRandom`, an opponent's draw from those around them.
+  /// The saved weapons; with `isRandom`, an opponent's draw from those around them. They come in addition
+  /// to any held: RemoveWeapon first to re-equip.
   virtual void LoadWeapon(const WeaponConfig& wpType, const WeaponConfig& subWpType, bool isRandom);
   /// The shield goes into the hand, or onto the hip.
   virtual void EquipSubWp(bool isEquip);
@@ -174,7 +175,7 @@ class Player : public Component {
   void StandDown();
   void FaceTarget();
   void PlantModels();
-  void SyncBoostCopy();
+  bool IsBoostCopyShown() const;
   void Idle(float fade = kFade) { CrossFade("Idle", fade); }
   float ClipLength(const std::string& name) const;
   float DistanceToTarget() const;

@@ -16,14 +16,12 @@ constexpr float kGestureLength = 1, kPauseAfterRevive = 2;
 }  // namespace
 
 void Player::PowerUp() {
-  if (isKO) return;
   isPowerUp = true;
   ShowBoost(GameConfig::Ins().powerdMat);
   DoAnimPowerUp();
 }
 
 void Player::BlockDameActive() {
-  if (isKO) return;
   isBlockActive = true;
   isDoingSubAnim = false;  // Or the end of a taunt would lower the shield.
   ShowBoost(GameConfig::Ins().shieldMat);
@@ -35,7 +33,6 @@ void Player::ShowBoost(const Asset<Material>& material) {
   ShowAura();
   PaintBoostCopy(material);
   shieldAnimator->Object().SetActive(true);
-  SyncBoostCopy();
   GameEvent::Ins()->onHaptic(HAPTIC_EVENT::POWER_UP);
 }
 
@@ -63,10 +60,8 @@ void Player::HideAura() {
 }
 
 void Player::DoAnimPowerUp() {
-  // The gesture would swallow an attack's hit, or lift a fighter off the ground.
-  if (combo_.IsRunning() || isBeingHit || isKO) return;
   animator->SetTrigger("PowerUp");
-  SyncBoostCopy();
+  if (IsBoostCopyShown()) shieldAnimator->SetTrigger("PowerUp");
   if (!isBlockActive) return;
   AfterReal(kGestureLength, [this] {
     if (isBlockActive && !isKO) CrossFade("Defend", kDefendFade);
@@ -84,7 +79,6 @@ void Player::UpgradeHP(int heathLevel) {
 }
 
 void Player::Add20HP(std::int64_t hp) {
-  if (isKO) return;
   currentHP += std::min(hp, m_MaxHP - currentHP);
   Celebrate("HpUp");
 }

@@ -53,7 +53,7 @@ std::vector<const ComboConfig*> Player::FamilyCombos() const {
 }
 
 void Player::DoCombo(std::int64_t dame, int hits) {
-  if (!isMyTurn || combo_.IsRunning() || targetEnemy->currentHP <= 0) return;
+  if (!isMyTurn || targetEnemy->currentHP <= 0) return;
   mTotalDameOnCombo = dame;
   isDoingCombo = true;
   hitCount = 0;

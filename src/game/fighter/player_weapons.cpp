@@ -33,7 +33,6 @@ void Player::LoadWeapon(const WeaponConfig& wpType, const WeaponConfig& subWpTyp
 
   const UserSaveData& save = *UserSaveData::Ins();
   const Layer layer = Layer::Named(isRandom ? "Weapon" : "Character");
-  RemoveWeapon();
   LoadKatana(ChooseModel(wpType, save.currentIndexWeapon, isRandom), layer);
   UpdateWeaponVFXColor(wpType.ModelAt(save.currentIndexWeapon).vfxWeapon);
   LoadShield(ChooseModel(subWpType, save.currentIndexSubWeapon, isRandom), layer);

@@ -69,7 +69,7 @@ void GachaDialog::UpdateKey() {
   const int keys = UserSaveData::Ins()->keysGacha;
   if (keys < 0) return;
   for (int i = 0; i < std::ssize(keyObjs); ++i) SetShown(keyObjs[i], i < keys);
-  for (const Ref<GachaBoxItem>& chest : boxs) chest->ChangeMatBox(keys == 0 || IsSpent());
+  for (const Ref<GachaBoxItem>& chest : boxs) chest->ChangeMatBox(keys == 0);
   const bool offersKeys = keys == 0 && !IsSpent();
   SetShown(keyPanel, !offersKeys);
   SetShown(adsPanel, offersKeys);

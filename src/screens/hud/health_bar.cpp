@@ -81,7 +81,7 @@ void HealthBar::Retint() {
 
 void HealthBar::SetMaximum(std::int64_t maximum) {
   StopFilling();
-  current_ = current_ * maximum / maximum_;
+  current_ = static_cast<std::int64_t>(parts_.main->fillAmount * static_cast<float>(maximum));
   maximum_ = maximum;
   SetLayers(Fraction());
   parts_.figure->SetText(Figure(current_, ""));

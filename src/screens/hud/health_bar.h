@@ -35,7 +35,7 @@ class HealthBar {
   void RiseTo(std::int64_t health);
   /// Blends to the tint of the health that is left.
   void Retint();
-  /// Keeps the fraction.
+  /// Keeps the bar's fill, and reads the health off it.
   void SetMaximum(std::int64_t maximum);
 
  private:

@@ -55,15 +55,17 @@ void InGameView::Show(const ViewParams& params) {
   View::Show(params);
   UpdateKey();
   const UserSaveData& save = *UserSaveData::Ins();
-  if (!params.empty() && ParamAt<bool>(params, 1)) {
+  // A revived duel goes on with the panel's figures and the stars earned so far.
+  const bool isRevive = !params.empty() && ParamAt<bool>(params, 1);
+  if (isRevive) {
     ShowAll({starBar, keyField});
-    return;
+  } else {
+    const bool isAtOnce = params.empty() ? hasSetupBattleInfo : ParamAt<bool>(params, 0);
+    battleInfoPanel->SetUpPlayerInfo(save.CalcLevel(), !isAtOnce);
   }
-  const bool isAtOnce = params.empty() ? hasSetupBattleInfo : ParamAt<bool>(params, 0);
-  battleInfoPanel->SetUpPlayerInfo(save.CalcLevel(), !isAtOnce);
   if (std::exchange(isWaitForUnlockView, false)) return OnReachNextLevel();
 
-  if (level_rules::IsBossLevel(save.currentLevel)) ShowBoss();
+  if (!isRevive && level_rules::IsBossLevel(save.currentLevel)) ShowBoss();
   OfferSkinOnce();
   if (!GameManager::Ins()->hasRevive) RefreshEvolutionBar();
 }

@@ -21,18 +21,22 @@ void StarBar::InitBar() {
   }
 }
 
+// A fill that jumps ahead fills every star that it passes; one that falls back lowers the star it ends in.
 void StarBar::Fill(float percent) {
-  constexpr float kFillTime = 0.05f;
   const float before = currentPercent;
-  currentPercent = std::min<float>(before + std::max(percent, 0.f), kStars);
+  currentPercent = std::min<float>(before + percent, kStars);
   log::Error("Fill Percent: {}", currentPercent);
   if (hasComplete) return;
-  for (int slot = static_cast<int>(before); slot < currentPercent; ++slot) {
-    const float amount = std::min(currentPercent - slot, 1.f);
-    KillTweens(starSlotFill[slot]->Object());
-    const Tween fill = FillTo(*starSlotFill[slot], amount, kFillTime);
-    if (amount == 1) fill.OnComplete(this, [this, slot] { OnStarFilled(slot); });
-  }
+  if (percent < 0) return FillSlot(currentPercent <= 1 ? 0 : currentPercent <= 2 ? 1 : 2);
+  for (int slot = static_cast<int>(before); slot < currentPercent; ++slot) FillSlot(slot);
+}
+
+void StarBar::FillSlot(int slot) {
+  constexpr float kFillTime = 0.05f;
+  const float amount = std::min(currentPercent - static_cast<float>(slot), 1.f);
+  KillTweens(starSlotFill[slot]->Object());
+  const Tween fill = FillTo(*starSlotFill[slot], amount, kFillTime);
+  if (amount == 1) fill.OnComplete(this, [this, slot] { OnStarFilled(slot); });
 }
 
 void StarBar::OnStarFilled(int slot) {

@@ -25,6 +25,8 @@ class StarBar final : public Component {
   Ref<SfxPlayer> sfxSound;
 
  private:
+  /// Up to what the stars so far give it.
+  void FillSlot(int slot);
   void OnStarFilled(int slot);
 
   /// From 0 to 3.

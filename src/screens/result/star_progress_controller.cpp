@@ -46,9 +46,8 @@ void StarProgressController::Init() {
     giftPoints.emplace_back(marker);
   }
   const UserSaveData& save = *UserSaveData::Ins();
-  const int stars = save.hasSaveProgressTime ? totalStarAmount : save.lastStarCollected;
-  imageFill->fillAmount = FillAt(stars);
-  ShowCount(stars);
+  imageFill->fillAmount = FillAt(save.lastStarCollected);
+  ShowCount(save.currentStarCollected);
   HideAll({btnRefesh, btnAddStar, txtRefeshTime->Object().Parent()});
   GameEvent::Ins()->onEndSpin.Add(this, &StarProgressController::OnSpinDone);
 }

@@ -33,6 +33,7 @@ class StarProgressController final : public Component {
   void OnStart() override { Init(); }
   void Init();
   float FillAt(int stars) const { return static_cast<float>(stars) / static_cast<float>(totalStarAmount); }
+  /// Within the meter: wins during the wait go on counting, and a reset counts up from -1.
   void ShowCount(int stars);
   Tween CountStars(int from, int to, float duration);
   void DoHapticStarCount(int currentStar);

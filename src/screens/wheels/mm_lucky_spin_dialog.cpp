@@ -43,7 +43,7 @@ void MMLuckySpinDialog::RestartTimeRoutine() {
 
 // It keeps the countdown going itself, since the in-game screen stops it when a duel ends under the wheel.
 Routine MMLuckySpinDialog::ShowTimeLeft() {
-  constexpr float kRefreshTime = 0.25f;
+  constexpr float kRefreshTime = 1;
   do {
     free_spin_wait::Count();
     txtTimer->SetText("Available in: " + free_spin_wait::TimeLeft());
