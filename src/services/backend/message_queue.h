@@ -13,9 +13,10 @@ namespace edgewise::Qornet {
 /// The important messages that have not yet been shown to reach the server, oldest first, mirrored in a
 /// file with one on each line. The oldest may be on their way on the present connection: they stay until
 /// the server has read them, and go again on the next connection if it is lost first. Adding one appends a
-/// line, so a long queue costs a frame no more than a short one; anything else replaces the file
-/// atomically. A file that refuses writing in a folder that takes it is given up for kMovedFileName, which
-/// then holds the whole queue; when neither can be written, the queue still works for this run.
+/// line, so a long queue costs a frame no more than a short one; anything else, such as adding one to a full
+/// queue, replaces the file atomically. A file that refuses writing in a folder that takes it is given up for
+/// kMovedFileName, which then holds the whole queue; when neither can be written, the queue still works for
+/// this run.
 class MessageQueue {
  public:
   static constexpr const char* kFileName = "ImportantMessage";
@@ -74,6 +75,7 @@ class MessageQueue {
   /// Of the oldest lines, those on their way.
   std::deque<std::uint64_t> tickets_;
   std::string fileName_ = kFileName;
+  /// In this run, to make room.
   std::size_t dropped_ = 0;
   bool hasReadFile_ = false;
   bool isFileBehind_ = false;
