@@ -49,7 +49,8 @@ TEST(Driver, TheFirstFrameIsTheLaunchColourAndLookingAtItMakesNothing) {
   EXPECT_EQ(answers[1]["views"], Json{"Loading"});
 }
 
-// Before anything starts: the services, which start with the log on, would tell of themselves first.
+// Before anything starts: the services, which start with the log on, would tell of themselves first, and
+// would write their files.
 TEST(Driver, BadContentStopsTheRunWithItsNameBeforeAnythingStarts) {
   const TempFolder data;
   const std::pair<Options, const char*> cases[] = {
@@ -66,6 +67,7 @@ TEST(Driver, BadContentStopsTheRunWithItsNameBeforeAnythingStarts) {
     const std::string errors = game.Errors();
     EXPECT_THAT(errors, testing::HasSubstr(named));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_FALSE(exists(data.Path() / "analytics")) << named;
   }
 }
 
