@@ -19,6 +19,7 @@ EDGEWISE_COMPONENT(BootLoader)
 void Boot(const std::string& firstScene) {
   Guarded([&] {
     CheckSettingOverrides();
+    LoadChangedSettings();
     Scene::Current().Load("Boot");
     if (!firstScene.empty()) SceneLoader::Ins()->sceneName = firstScene;
   });

@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include <fmt/core.h>
+
 #include "app/boot_loader.h"
 #include "core/singletons/define_settings.h"
 #include "engine/content/library.h"
@@ -30,8 +32,11 @@ struct PendingBoot : Tracked {
 
 void Launch(const std::string& firstScene, LaunchOptions options) {
   Guarded([&] {
-    // A mistyped --set stops the run before the window shows anything.
+    // A mistyped --set or --scene stops the run before the window shows anything or a service starts.
     CheckSettingOverrides();
+    if (!firstScene.empty() && !ContentExists(fmt::format("scenes/{}.json", firstScene))) {
+      throw ContentError(fmt::format("--scene {}: there is no scenes/{}.json", firstScene, firstScene));
+    }
     Graphics::Current().background = LaunchSetting::Ins().color;
   });
   auto& pending = Engine::Local<PendingBoot>();

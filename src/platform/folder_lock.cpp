@@ -24,6 +24,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     throw StorageError(fmt::format("Another copy of the game is already using {}.", folder.string()));
   }
   if (!folder_.IsOpen() || access(folder.c_str(), W_OK) != 0) {
+    isWritable_ = false;
     log::Always(log::Level::Error,
                 fmt::format("Cannot write to {}, so progress will not be saved.", folder.string()));
   }

@@ -11,8 +11,13 @@ class FolderLock {
   /// Creates the folder if it can. Throws StorageError when the folder is already locked.
   explicit FolderLock(const std::filesystem::path& folder);
 
+  /// False when the folder refused writing as it was opened. That was said then, once for the whole
+  /// folder, so the files in it need not say it again.
+  bool IsWritable() const { return isWritable_; }
+
  private:
   FileDescriptor folder_;
+  bool isWritable_ = true;
 };
 
 }  // namespace edgewise::platform

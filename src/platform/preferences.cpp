@@ -15,8 +15,8 @@ constexpr char kFloat = 'f';
 
 class StoredPreferences final : public Preferences {
  public:
-  explicit StoredPreferences(const std::filesystem::path& folder)
-      : table_(*OpenFiles(folder), "preferences") {}
+  StoredPreferences(const std::filesystem::path& folder, bool isFolderReported)
+      : table_(*OpenFiles(folder), "preferences"), isFolderReported_(isFolderReported) {}
 
   bool Has(std::string_view key) const override { return !Get(key).empty(); }
   void Remove(std::string_view key) override { Set(key, ""); }
@@ -57,18 +57,19 @@ class StoredPreferences final : public Preferences {
       table_.Commit(unsaved_);
       unsaved_.clear();
     } catch (const StorageError& error) {
-      if (!wasFailing) log::Always(log::Level::Error, error.what());
+      if (!wasFailing && !isFolderReported_) log::Always(log::Level::Error, error.what());
     }
   }
 
   MirroredTable table_;
   MirroredTable::Changes unsaved_;
+  bool isFolderReported_;
 };
 
 }  // namespace
 
-std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& folder) {
-  return std::make_unique<StoredPreferences>(folder);
+std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& folder, bool isFolderReported) {
+  return std::make_unique<StoredPreferences>(folder, isFolderReported);
 }
 
 }  // namespace edgewise::platform

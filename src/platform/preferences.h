@@ -29,6 +29,9 @@ class Preferences {
   void SetBool(std::string_view key, bool value) { SetInt(key, value); }
 };
 
-std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& folder);
+/// With `isFolderReported`, a refused write goes unsaid: the whole folder's refusal was told as it was
+/// opened.
+std::unique_ptr<Preferences> OpenPreferences(const std::filesystem::path& folder,
+                                             bool isFolderReported = false);
 
 }  // namespace edgewise::platform

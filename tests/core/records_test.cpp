@@ -192,6 +192,19 @@ TEST_F(RecordsTest, SettingsTakeOverridesAndNameWhatIsWrong) {
               testing::ThrowsMessage<ContentError>(HasSubstr("settings/ItemSetting.json: no such file")));
 }
 
+// The first check comes before the sound device, which a sound loaded then would go without for the run.
+TEST_F(RecordsTest, OverriddenSettingsAreCheckedFirstWithoutTheirAssetsAndThenLoadedWhole) {
+  options.settingOverrides = {R"(SoundSetting.menuMusics=[{"id": 1, "audioClip": "Nowhere"}])"};
+  Restart();
+  EXPECT_NO_THROW(CheckSettingOverrides());
+  EXPECT_THAT([] { LoadChangedSettings(); }, testing::ThrowsMessage<ContentError>(HasSubstr("Nowhere.wav")));
+
+  options.settingOverrides = {R"(SoundSetting.menuMusics=[{"id": "one"}])"};
+  Restart();
+  EXPECT_THAT([] { CheckSettingOverrides(); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("SoundSetting.json: menuMusics[0].id")));
+}
+
 TEST_F(RecordsTest, TheProfileAdvancesByStagesThenLevelsAndReportsEach) {
   BaseLevelConfigs<BaseLevelConfig<BaseStageConfig>, BaseStageConfig> table;
   auto& first = table.levels.emplace_back();

@@ -63,19 +63,25 @@ TEST_F(DataFolderTest, NoOneFileEmptiedCutShortOrScrambledCostsALevel) {
   }
 }
 
-TEST_F(DataFolderTest, ReadOnlyItSaysSoAndPlaysOn) {
-  const auto setWritable = [&](fs::perm_options change) {
-    fs::permissions(played.Path(), fs::perms::owner_write, change);
-    for (const auto& entry : fs::recursive_directory_iterator(played.Path()))
+// Each store that the folder refuses would otherwise repeat the folder's own line.
+TEST_F(DataFolderTest, ReadOnlyItSaysSoInOneLineAndPlaysOn) {
+  const auto setWritable = [](const fs::path& folder, fs::perm_options change) {
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
       fs::permissions(entry, fs::perms::owner_write, change);
   };
-  setWritable(fs::perm_options::remove);
-  Playtest game(played.Path(), kOneLevel);
-  EXPECT_EQ(game.Status(), 0) << game.Errors();
-  setWritable(fs::perm_options::add);
-  EXPECT_THAT(game.Errors(), HasSubstr("progress will not be saved"));
-  EXPECT_EQ(game.Summary()["level"], kSavedLevel + 1);
+  const TempFolder fresh;
+  for (const fs::path& folder : {played.Path(), fresh.Path()}) {
+    setWritable(folder, fs::perm_options::remove);
+    Playtest game(folder, kOneLevel);
+    EXPECT_EQ(game.Status(), 0) << game.Errors();
+    setWritable(folder, fs::perm_options::add);
+    EXPECT_THAT(game.Errors(), HasSubstr("progress will not be saved"));
+    EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    EXPECT_EQ(game.Summary()["level"], folder == played.Path() ? kSavedLevel + 1 : 2);
+  }
   EXPECT_EQ(StoredRecord(played.Path(), "UserSaveData")["currentLevel"], kSavedLevel);
+  EXPECT_FALSE(fs::exists(fresh.Path() / "saves.db"));
 }
 
 TEST_F(DataFolderTest, ASecondCopyOfTheGameIsTurnedAway) {

@@ -49,16 +49,25 @@ TEST(Driver, TheFirstFrameIsTheLaunchColourAndLookingAtItMakesNothing) {
   EXPECT_EQ(answers[1]["views"], Json{"Loading"});
 }
 
-TEST(Driver, BadContentStopsTheRunWithItsName) {
+// Before anything starts: the services, which start with the log on, would tell of themselves first, and
+// would write their files.
+TEST(Driver, BadContentStopsTheRunWithItsNameBeforeAnythingStarts) {
   const TempFolder data;
   const std::pair<Options, const char*> cases[] = {
       {{"--scene", "Nowhere"}, "scenes/Nowhere.json"},
       {{"--set", "Nothing.x=1"}, "--set Nothing.x=1"},
-      {{"--set", "GameConfig.initDame=much"}, "GameConfig.json: initDame"}};
+      {{"--set", "GameConfig.initDame=much"}, "GameConfig.json: initDame"},
+      {{"--set", "GlobalSetting.showLog=3"}, "GlobalSetting.json: showLog"},
+      {{"--set", "GlobalSetting.cheats=true"}, "GlobalSetting.json: cheats: unknown key"},
+      {{"--set", "TimerSetting.timers=3"}, "TimerSetting.json: timers"},
+      {{"--set", "GameConfig.initHPUpgradePrice=19"}, "GameConfig.json: the upgrade prices"}};
   for (const auto& [options, named] : cases) {
     Playtest game(data.Path(), options, "step 60\n");
     EXPECT_EQ(game.Status(), 1);
-    EXPECT_THAT(game.Errors(), testing::HasSubstr(named));
+    const std::string errors = game.Errors();
+    EXPECT_THAT(errors, testing::HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_FALSE(exists(data.Path() / "analytics")) << named;
   }
 }
 
@@ -74,25 +83,31 @@ TEST(Driver, ABadCommandLineStopsBothProgramsBeforeTheStartWithOneSentence) {
     std::filesystem::path dataDir;
     Options options;
     std::string option;
+    std::string says;
   };
-  const Case cases[] = {{file, {}, "--data-dir"},
-                        {"", {}, "--data-dir"},
-                        {locked / "saves", {}, "--data-dir"},
-                        {good, {"--backend", "http://127.0.0.1:9"}, "--backend"},
-                        {good, {"--backend", "wss://"}, "--backend"},
-                        {good, {"--scene", ""}, "--scene"},
-                        {good, {"--seed", "-1"}, "--seed"},
-                        {good, {"--seed", "18446744073709551616"}, "--seed"},
-                        {good, {"--bot", "careful", "--frames", "-1"}, "--frames"},
-                        {good, {"--bot", "careful", "--levels", "-2"}, "--levels"}};
+  const Case cases[] = {
+      {file, {}, "--data-dir"},
+      {"", {}, "--data-dir"},
+      {locked / "saves", {}, "--data-dir"},
+      {good, {"--backend", "http://127.0.0.1:9"}, "--backend"},
+      {good, {"--backend", "wss://"}, "--backend"},
+      {good, {"--scene", ""}, "--scene"},
+      {good, {"--seed", "-1"}, "--seed"},
+      {good, {"--seed", "18446744073709551616"}, "--seed"},
+      {good, {"--bot", "careful", "--frames", "-1"}, "--frames"},
+      {good, {"--bot", "careful", "--levels", "-2"}, "--levels"},
+      {good, {"--bot", "careful", "--levels", "many"}, "--levels"},
+      {good, {"--bot", "wizard"}, "--bot", "expected careful, careless or monkey, not wizard"}};
   for (const char* program : {"playtest", "edgewise"}) {
-    for (const auto& [dataDir, options, option] : cases) {
-      if (program == std::string_view("edgewise") && options.size() > 2) continue;  // the driver's own
+    for (const auto& [dataDir, options, option, says] : cases) {
+      const bool isDriversOwn = !options.empty() && options[0] == "--bot";
+      if (program == std::string_view("edgewise") && isDriversOwn) continue;
       Playtest run(dataDir, options, "", program);
       EXPECT_NE(run.Status(), 0) << program << " " << option;
       const std::string errors = run.Errors();
       EXPECT_TRUE(errors.starts_with(option + ": ") && std::ranges::count(errors, '\n') == 1)
           << program << ": " << errors;
+      EXPECT_THAT(errors, testing::HasSubstr(says)) << program;
     }
   }
   EXPECT_FALSE(exists(locked / "saves"));

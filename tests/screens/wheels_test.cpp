@@ -138,7 +138,7 @@ TEST_F(WheelTest, TheFreeWheelPaysTheSlotUnderItsPointerAndAdvertisementsLeaveTh
   EXPECT_FALSE(Save().isFreeSpin);
 }
 
-TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
+TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelAtTheResultAndAfterARestart) {
   BootToFreeWheel();
   ASSERT_TRUE(TapButton("/Spin"));
   StepSeconds(1.5);
@@ -150,9 +150,9 @@ TEST_F(WheelTest, TheFreeSpinComesBackInTheOpenWheelInMidDuelAndAfterARestart) {
   ASSERT_TRUE(TapButton("Close"));
   ASSERT_TRUE(Strike());
   Clock().ShiftWallClock(kWait);
+  ASSERT_TRUE(FightToResult());
   SpinAndClaim("MMLuckySpin", "/Spin", "Collect", 1);
   ASSERT_TRUE(TapButton("Close"));
-  ASSERT_TRUE(StepUntil([] { return IsHerosTurn() || IsShowing("Result"); }));
 
   const auto held = Holdings();
   KillAndRestart();
@@ -197,6 +197,33 @@ TEST_F(WheelTest, AnOpenFreeWheelKeepsCountingWhenTheDuelUnderItEnds) {
   ASSERT_TRUE(IsShowing("MMLuckySpin"));
   Clock().ShiftWallClock(kWait);
   EXPECT_TRUE(StepUntil([] { return FindButton("/Spin"); }, 3));
+}
+
+// The wait ends in the middle of a turn, or as its knock-out plays: the wheel would leave only its own
+// buttons within reach while the duel went on under it.
+TEST_F(WheelTest, AFreeSpinThatComesInMidDuelWaitsForTheResult) {
+  for (const bool endsAtKnockOut : {false, true}) {
+    SCOPED_TRACE(endsAtKnockOut ? "at the knock-out" : "in mid-turn");
+    Restart();
+    Save().currentLevel = GameConfig::Ins().mmLuckySpinConfigs.levelUnlock;
+    Save().isFreeSpin = false;
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    BootToFirstTurn();
+    if (endsAtKnockOut) Enemy().currentHP = 1;
+    ASSERT_TRUE(Strike());
+    const auto isKnockedOut = [] { return GameManager::Ins()->currentState == GameState::EndFight; };
+    ASSERT_TRUE(!endsAtKnockOut || StepUntil(isKnockedOut));
+    Clock().ShiftWallClock(kWait);
+    bool wasShownInDuel = false;
+    const auto turnOrResult = [&] {
+      wasShownInDuel |= IsShowing("MMLuckySpin") && !IsShowing("Result");
+      return IsHerosTurn() || IsShowing("Result");
+    };
+    while (StepUntil(turnOrResult, 60) && !IsShowing("Result")) ASSERT_TRUE(Strike());
+    EXPECT_FALSE(wasShownInDuel);
+    ASSERT_TRUE(IsShowing("Result"));
+    EXPECT_TRUE(StepUntil([] { return FindButton("/Spin"); }));
+  }
 }
 
 TEST_F(WheelTest, ASpinIsPaidWhenTheAppEndsOrTheOtherWheelGetsInItsWay) {

@@ -293,16 +293,34 @@ TEST_F(Backend, ProbesTheConfiguredPageEveryFiveMinutes) {
 
 using ImportantMessages = ServicesTest;
 
-TEST_F(ImportantMessages, AFullQueueDropsItsOldestAndItsFileStaysBounded) {
+TEST_F(ImportantMessages, AFullQueueDropsItsOldestKeepsItsFileWithinTheCapAndSaysHowManyOnce) {
   log::SetEnabled(false);
-  for (int amount = 1; amount < 3000; ++amount) LogCoins(amount);
+  for (int amount = 1; amount <= 3000; ++amount) {
+    LogCoins(amount);
+    if (amount % 250 == 0) {
+      ASSERT_LE(JsonLines(MessageQueue::kFileName).size(), MessageQueue::kCapacity) << amount;
+    }
+  }
   log::SetEnabled(true);
-  LogCoins(3000);
-  EXPECT_EQ(TimesLogged("the oldest is dropped"), 1);
-  EXPECT_LE(JsonLines(MessageQueue::kFileName).size(), 2500);
+  EXPECT_EQ(TimesLogged("oldest were dropped"), 0);
   Launch();
+  EXPECT_EQ(TimesLogged("its 1000 oldest were dropped, as it holds at most 2000"), 1);
   EXPECT_EQ(Queue().Size(), 2000);
   EXPECT_EQ(OldestAmount(), 1001);
+
+  // As an earlier version left it.
+  std::string overFull;
+  for (int amount = 1; amount <= 2100; ++amount) {
+    overFull += fmt::format(R"(["cs_resource_log", {{"amount": {}}}])"
+                            "\n",
+                            amount);
+  }
+  device->files->Replace(MessageQueue::kFileName, overFull);
+  Launch();
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), MessageQueue::kCapacity);
+  EXPECT_EQ(OldestAmount(), 101);
+  Restart();
+  EXPECT_EQ(TimesLogged("its 100 oldest were dropped"), 1);
 }
 
 TEST_F(ImportantMessages, ADamagedFileIsSetAsideAndItsWholeMessagesKept) {
@@ -334,18 +352,38 @@ TEST_F(ImportantMessages, SomethingOtherThanAFileInTheirPlaceIsSetAsideAtTheStar
   EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 1);
 }
 
-TEST_F(ImportantMessages, ThoseOnlyInMemoryAreKeptUntilTheFileCanBeWritten) {
+// The file refuses writing while the folder takes it, as under a read-only mount of the file alone.
+TEST_F(ImportantMessages, AFileThatRefusesWritingGivesWayToAnotherAndTheQueueOutlivesTheRun) {
+  options.settingOverrides.push_back("GlobalSetting.showLog=false");
+  Launch();
   LogCoins(1);
   const auto file = data.Path() / MessageQueue::kFileName;
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
   LogCoins(2);
   NetManager::Instance().PushQueue();
-  EXPECT_EQ(TimesLogged("Exception caught in process: "), 2);
-
-  std::filesystem::remove(file);
   LogCoins(3);
-  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 3);
+  EXPECT_EQ(TimesLogged("ImportantMessage cannot be written, so the messages for the backend wait in"), 1);
+  EXPECT_EQ(JsonLines(MessageQueue::kMovedFileName).size(), 3);
+
+  // Neither can be written: the queue still serves this run.
+  std::filesystem::remove(data.Path() / MessageQueue::kMovedFileName);
+  std::filesystem::create_directory(data.Path() / MessageQueue::kMovedFileName);
+  LogCoins(4);
+  EXPECT_EQ(Queue().Size(), 4);
+  std::filesystem::remove(data.Path() / MessageQueue::kMovedFileName);
+  LogCoins(5);
+
+  // The next runs take the queue up, and back into its own file once that can be written again.
+  Launch();
+  EXPECT_EQ(Queue().Size(), 5);
+  EXPECT_EQ(TimesLogged("cannot be written"), 2);
+  std::filesystem::remove(file);
+  Launch();
+  EXPECT_EQ(OldestAmount(), 1);
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 5);
+  EXPECT_FALSE(device->files->Exists(MessageQueue::kMovedFileName));
+  EXPECT_EQ(TimesLogged("cannot be written"), 2);
 }
 
 struct Prize {

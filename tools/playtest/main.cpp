@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -11,16 +12,27 @@ namespace {
 
 /// Counts of levels and frames.
 std::string CheckCount(const std::string& text) {
-  return text.starts_with('-') ? "expected a whole number, 0 or more, not " + text : "";
+  const bool isCount =
+      !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return isCount ? "" : "expected a whole number, 0 or more, not " + text;
+}
+
+BotKind ParseBotKind(const std::string& text) {
+  const std::map<std::string, BotKind> kinds{
+      {"careful", BotKind::Careful}, {"careless", BotKind::Careless}, {"monkey", BotKind::Monkey}};
+  const auto found = kinds.find(text);
+  if (found == kinds.end())
+    throw CLI::ValidationError("--bot", "expected careful, careless or monkey, not " + text);
+  return found->second;
 }
 
 /// Returns the option that chooses the bot.
 CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
-  const std::map<std::string, BotKind> kinds{
-      {"careful", BotKind::Careful}, {"careless", BotKind::Careless}, {"monkey", BotKind::Monkey}};
   CLI::Option* bot =
-      commandLine.add_option("--bot", options.kind, "Play by itself instead of reading commands")
-          ->transform(CLI::CheckedTransformer(kinds).description(""))
+      commandLine
+          .add_option_function<std::string>(
+              "--bot", [&options](const std::string& text) { options.kind = ParseBotKind(text); },
+              "Play by itself instead of reading commands")
           ->type_name("careful|careless|monkey");
   commandLine.add_option("--levels", options.levels, "Stop when so many are won")
       ->type_name("N")

@@ -4,8 +4,11 @@
 #include "engine/content/read.h"
 #include "engine/scene/references.h"
 
-/// Generates the loading of one settings asset, in its .cpp file at namespace scope.
-#define EDGEWISE_SETTINGS(Type) template class SingletonScriptObject<Type>;
+/// Generates the loading of one settings asset, and its check at the start of a run with overrides, in its
+/// .cpp file at namespace scope.
+#define EDGEWISE_SETTINGS(Type)               \
+  template class SingletonScriptObject<Type>; \
+  [[maybe_unused]] static const bool kIsChecked##Type = SingletonScriptObject<Type>::ListCheck();
 
 namespace edgewise {
 
@@ -24,6 +27,17 @@ T& SingletonScriptObject<T>::Ins() {
     throw;
   }
   return *instance;
+}
+
+template <class T>
+bool SingletonScriptObject<T>::ListCheck() {
+  return detail::AddSettingsCheck([] { return TypeName(typeid(T)); },
+                                  [] {
+                                    const detail::NamesOnly namesOnly;
+                                    T scratch;
+                                    ReadValue(ReadSettingsJson(TypeName(typeid(T))).Root(), scratch);
+                                  },
+                                  [] { Ins(); });
 }
 
 }  // namespace edgewise

@@ -12,6 +12,8 @@ class SingletonScriptObject {
  public:
   /// Throws a ContentError that names the file when it is missing or bad.
   static T& Ins();
+  /// Lets CheckSettingOverrides read the asset without loading its assets, and LoadChangedSettings load it.
+  static bool ListCheck();
 };
 
 }  // namespace edgewise

@@ -21,6 +21,21 @@ std::vector<AssetRelease>& AssetTypes() {
   return types;
 }
 
+struct SettingsCheck {
+  std::string (*name)();
+  void (*check)();
+  void (*load)();
+};
+
+std::vector<SettingsCheck>& SettingsChecks() {
+  static std::vector<SettingsCheck> checks;
+  return checks;
+}
+
+struct ReadsNamesOnly {
+  bool isOn = false;
+};
+
 std::optional<fs::path> Locate(std::string_view path) {
   std::error_code error;
   for (const std::string& folder : Engine::Current().Options().contentFolders) {
@@ -60,11 +75,37 @@ struct SettingOverride {
   std::string text, asset, pointer, value;
 };
 
+std::vector<SettingsCheck> ChangedSettings() {
+  std::set<std::string> changed;
+  for (const std::string& text : Engine::Current().Options().settingOverrides) {
+    changed.insert(SettingOverride(text).asset);
+  }
+  std::vector<SettingsCheck> checks;
+  std::ranges::copy_if(SettingsChecks(), std::back_inserter(checks),
+                       [&](const SettingsCheck& asset) { return changed.contains(asset.name()); });
+  return checks;
+}
+
 }  // namespace
 
 bool detail::AddAssetType(AssetRelease releaseIfUnused) {
   AssetTypes().push_back(releaseIfUnused);
   return true;
+}
+
+bool detail::AddSettingsCheck(std::string (*name)(), void (*check)(), void (*load)()) {
+  SettingsChecks().push_back({name, check, load});
+  return true;
+}
+
+detail::NamesOnly::NamesOnly() : wasOn_(std::exchange(Engine::Local<ReadsNamesOnly>().isOn, true)) {}
+
+detail::NamesOnly::~NamesOnly() {
+  Engine::Local<ReadsNamesOnly>().isOn = wasOn_;
+}
+
+bool detail::NamesOnly::IsOn() {
+  return Engine::Local<ReadsNamesOnly>().isOn;
 }
 
 void ReleaseUnusedAsset(std::string_view name) {
@@ -117,6 +158,11 @@ void CheckSettingOverrides() {
     const SettingOverride change(text);
     if (!ContentExists(SettingsPath(change.asset))) change.Fail("no such settings asset");
   }
+  for (const SettingsCheck& asset : ChangedSettings()) asset.check();
+}
+
+void LoadChangedSettings() {
+  for (const SettingsCheck& asset : ChangedSettings()) asset.load();
 }
 
 }  // namespace edgewise

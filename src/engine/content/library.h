@@ -22,8 +22,12 @@ std::vector<std::string> ListContent(std::string_view folder, std::string_view s
 
 /// "settings/<name>.json" with this run's overrides applied.
 Document ReadSettingsJson(std::string_view name);
-/// Throws a ContentError for an override that is malformed or names no settings asset.
+/// Throws a ContentError for an override that is malformed or names no settings asset, or when an asset
+/// that an override changes holds a value of the wrong kind or an unknown key. It loads no asset.
 void CheckSettingOverrides();
+/// Loads each asset that an override changes, as its first use would, so that the checks that need its
+/// assets refuse a bad override before the services start rather than in the middle of a run.
+void LoadChangedSettings();
 
 /// Something loaded from a content file and shared by all who name it. Its type has
 /// `static Asset<T> Load(const std::string& name)`, which throws ContentError, and may have
@@ -45,6 +49,24 @@ void ReleaseIfUnused(std::string_view name) {
 /// Makes ReleaseUnusedAsset look into the cache of one more type. The list holds types, not assets, so it
 /// serves every engine of the process.
 bool AddAssetType(void (*releaseIfUnused)(std::string_view name));
+
+/// How CheckSettingOverrides and LoadChangedSettings read one settings asset: `name` gives the asset's
+/// name; `check` and `load` throw a ContentError when it is bad. Process-wide, as AddAssetType.
+bool AddSettingsCheck(std::string (*name)(), void (*check)(), void (*load)());
+
+/// While one lives, reading an asset's name loads nothing, a reference resolves to nothing and a record
+/// is not asked to Check itself: a check reads settings before the devices that their assets need.
+class NamesOnly {
+ public:
+  NamesOnly();
+  ~NamesOnly();
+  NamesOnly(const NamesOnly&) = delete;
+  NamesOnly& operator=(const NamesOnly&) = delete;
+  static bool IsOn();
+
+ private:
+  bool wasOn_;
+};
 }  // namespace detail
 
 /// Loads on first use, and keeps the asset for the run or until ReleaseUnusedAsset.

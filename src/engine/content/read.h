@@ -111,9 +111,11 @@ requires requires(const std::string& name) {
 void ReadValue(const ContentNode& node, Asset<T>& asset) {
   if (node.IsNull()) return asset.reset();
   if constexpr (requires { T::Read(node); }) {
+    if (detail::NamesOnly::IsOn() && !node.IsString()) return;
     if (!node.IsString()) return void(asset = T::Read(node));
   }
   const std::string& name = node.AsString();
+  if (detail::NamesOnly::IsOn()) return;
   try {
     asset = LoadAsset<T>(name);
   } catch (const ContentError& error) {
@@ -143,7 +145,9 @@ void ReadFields(const ContentNode& node, T& record) {
 template <HasFields T>
 void ReadValue(const ContentNode& node, T& record) {
   ReadFields(node, record);
-  if constexpr (requires { record.Check(node); }) record.Check(node);
+  if constexpr (requires { record.Check(node); }) {
+    if (!detail::NamesOnly::IsOn()) record.Check(node);
+  }
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/document.h"
+#include "engine/content/library.h"
 #include "engine/scene/component.h"
 
 /// How content writes a Ref:
@@ -29,6 +30,7 @@ bool IsComponentOf(const Component& component) {
 
 template <class T>
 void ReadValue(const ContentNode& node, Ref<T>& ref) {
+  if (detail::NamesOnly::IsOn()) return;
   if (node.IsNull()) {
     ref = {};
   } else if constexpr (std::is_same_v<T, SceneObject>) {

@@ -254,6 +254,9 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   void OnShowAdsTracking(AdsType adType, const std::string& adId, const std::string& ad,
                          const std::string& adName, const std::string& adWhere, int level);
   Routine WaitAllDialogHide();
+  /// From the first tap of a level to its result, also through a revive: a dialog would leave the duel
+  /// going on under it.
+  bool IsTurnRunning() const;
 
   bool hasStarted_ = false;
   bool isWon_ = false;

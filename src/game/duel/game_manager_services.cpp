@@ -1,8 +1,10 @@
 #include "core/helpers/string_ext.h"
 #include "core/settings/global_setting.h"
 #include "core/views/dialog_manager.h"
+#include "core/views/view_manager.h"
 #include "engine/base/time.h"
 #include "game/duel/game_manager.h"
+#include "game/duel_hud.h"
 #include "game/user_save_data.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/analytics/tracking_manager.h"
@@ -152,11 +154,19 @@ void GameManager::LuckySpinFinishCountDown() {
   waitAllDialogHide = StartRoutine(WaitAllDialogHide());
 }
 
+bool GameManager::IsTurnRunning() const {
+  if (currentState == GameState::Fight) return true;
+  // A knock-out ends the fight, but its caption still plays and a revive takes the duel up again.
+  const Ref<View> shown = ViewManager::Ins()->CurrentView;
+  return currentState == GameState::EndFight && shown && shown->name == DuelHud::kViewName;
+}
+
 Routine GameManager::WaitAllDialogHide() {
   bool isWheelShowing = false;
-  // The fruit game does not stop for a dialog, and its end is followed by dialogs of its own.
+  // Neither the fruit game nor a turn of the duel stops for a dialog, and the fruit game's end is followed
+  // by dialogs of its own.
   while (DialogManager::Ins()->StatusAllDialog(kFreeSpinDialog, isWheelShowing) || isPLayingMiniGame ||
-         CurrentLevel() < GameConfig::Ins().mmLuckySpinConfigs.levelUnlock) {
+         IsTurnRunning() || CurrentLevel() < GameConfig::Ins().mmLuckySpinConfigs.levelUnlock) {
     co_await Seconds(kDialogPollTime);
   }
   isWheelShowing ? GameEvent::Ins()->OnCompleteTimeMMLuckySpin()

@@ -13,21 +13,31 @@ namespace edgewise::Qornet {
 /// The important messages that have not yet been shown to reach the server, oldest first, mirrored in a
 /// file with one on each line. The oldest may be on their way on the present connection: they stay until
 /// the server has read them, and go again on the next connection if it is lost first. Adding one appends a
-/// line, so a long queue costs a frame no more than a short one; anything else replaces the file
-/// atomically. When the file cannot be used, the queue still works for this run.
+/// line, so a long queue costs a frame no more than a short one; anything else, such as adding one to a full
+/// queue, replaces the file atomically. A file that refuses writing in a folder that takes it is given up for
+/// kMovedFileName, which then holds the whole queue; when neither can be written, the queue still works for
+/// this run.
 class MessageQueue {
  public:
   static constexpr const char* kFileName = "ImportantMessage";
+  static constexpr const char* kMovedFileName = "ImportantMessage.moved";
   static constexpr std::size_t kCapacity = 2000;
 
-  explicit MessageQueue(platform::Files& files) : files_(files) {}
+  /// `isFolderWritable` false: the whole folder's refusal has been reported already.
+  MessageQueue(platform::Files& files, bool isFolderWritable)
+      : files_(files), isFolderReported_(!isFolderWritable) {}
+  /// Tells how many messages the cap cost in this run, if any.
+  ~MessageQueue();
+  MessageQueue(const MessageQueue&) = delete;
+  MessageQueue& operator=(const MessageQueue&) = delete;
 
   /// Takes up what an earlier launch left, once; from then on the queue knows more than its file. A damaged
   /// file is set aside, and gives the messages that are still whole.
   void ReadFile();
   void WriteToFile();
 
-  /// A full queue drops its oldest. Throws PayloadError unless the message is one of the LogMessages.
+  /// A full queue drops its oldest, so that neither it nor its file holds more than kCapacity. Throws
+  /// PayloadError unless the message is one of the LogMessages.
   void Enqueue(const CSMessage& message);
   std::size_t Size() const { return lines_.size(); }
   std::unique_ptr<CSMessage> Oldest() const { return ByteArrayToObject(lines_.front()); }
@@ -52,19 +62,25 @@ class MessageQueue {
  private:
   /// False when a line is no message.
   bool TakeUp(std::string_view bytes);
-  void SetFileAside(std::string_view why);
+  void SetFileAside(std::string_view name, std::string_view why);
   void AppendNewest();
   /// The file follows with the next WriteToFile.
   void RemoveOldest();
+  void DropOldest();
+  /// After the file in use refused `bytes`: on to the moved file if that is not the one, and said once.
+  void GiveUpFile(std::string_view bytes);
 
   platform::Files& files_;
   std::deque<std::string> lines_;
   /// Of the oldest lines, those on their way.
   std::deque<std::uint64_t> tickets_;
-  /// Also counts dropped messages, which stay in the file until it is next replaced.
-  std::size_t linesInFile_ = 0;
+  std::string fileName_ = kFileName;
+  /// In this run, to make room.
+  std::size_t dropped_ = 0;
   bool hasReadFile_ = false;
   bool isFileBehind_ = false;
+  bool isFolderReported_;
+  bool hasToldOfFile_ = false;
 };
 
 }  // namespace edgewise::Qornet
