@@ -80,9 +80,10 @@ Routine InGameView::ShowKOAnimWithoutResult(bool isWin, Action callback) {
 // After a win the level has already advanced, and it is the new one that pays. The win has stored the
 // stars too, so the result only shows them.
 void InGameView::ShowResult(bool isWin) {
-  const std::int64_t reward = level_rules::ResultReward(UserSaveData::Ins()->currentLevel,
-                                                        GameConfig::Ins().baseGameReward, isWin);
-  ViewManager::Ins()->ShowWithParams("Result", {isWin, reward, isWin ? SettleStars() : starBar->GetCollectedStar()});
+  const std::int64_t reward =
+      level_rules::ResultReward(UserSaveData::Ins()->currentLevel, GameConfig::Ins().baseGameReward, isWin);
+  ViewManager::Ins()->ShowWithParams("Result",
+                                     {isWin, reward, isWin ? SettleStars() : starBar->GetCollectedStar()});
 }
 
 void InGameView::UpdateKey() {
