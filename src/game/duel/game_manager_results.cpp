@@ -24,12 +24,12 @@ void ReportLevelEnd(PassLevelStatus status) {
 
 void GameManager::OnWin() {
   if (std::exchange(isWon_, true)) return;
+  StoreStars();
   ReportLevelEnd(PassLevelStatus::Pass);
   UserSaveData& save = *UserSaveData::Ins();
   ++save.currentLevel;
   save.currentLevelEnemy += level_rules::EnemyLevelStep(save.currentLevel);
   ++save.currentStageProcess;
-  StoreStars();
   StoreUnclaimedCoins(true);
   currentState = GameState::EndFight;
 }
