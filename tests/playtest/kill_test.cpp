@@ -12,7 +12,7 @@ namespace {
 // Chests and wheels pay less than one reward unit, so whole units of coins tell the rewards.
 constexpr std::int64_t kRewardUnit = 1'000'000;
 constexpr int kStarsPerMilestone = 4, kMilestones = 100;
-constexpr int kChestsPerVisit = 6;
+constexpr int kChestsPerVisit = 6, kKeysPerRefill = 3;
 
 /// One wheel's rows with every prize but the cash boost, whose doubling would hide a reward paid twice.
 std::string WheelRows(bool hasShield) {
@@ -42,13 +42,18 @@ Options SureWins(int seed) {
                                         {"name", "Test"},
                                         {"isUseOpenRatio", true},
                                         {"luckySpinRate", Json::parse(WheelRows(true))}}});
+  // A rare sword, so that the hero does not soon have the last.
+  const Json chests =
+      Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 95}},
+                                               {{"typeItem", "WEAPON"}, {"ratio", 5}, {"openRatio", 3}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
        {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
         "starProgressConfig.progressStepCount=" + std::to_string(kMilestones),
         "starProgressConfig.progressStepStarAmount=" + milestones.dump(),
         "luckySpinConfigs.luckySpinTimes=" + luckyWheel.dump(),
-        "mmLuckySpinConfigs.mmLuckySpinRate=" + WheelRows(false)}) {
+        "mmLuckySpinConfigs.mmLuckySpinRate=" + WheelRows(false),
+        "gachaConfigs.gachaRateTimes=" + chests.dump()}) {
     options.insert(options.end(), {"--set", "GameConfig." + field});
   }
   for (const char* field : {"initDame=100000000", "darezFruitConfig.isEnableDarezFruit=false",
@@ -102,6 +107,15 @@ struct Ledger {
   int boosts, cashBoosts, prizesBooked;
   std::int64_t owed, coins, gems;
 };
+
+/// What the offer of keys for an advertisement gives, which the careless player never takes: three keys for
+/// a visit to the chest room that a kill cut short.
+void RefillKeys(const TempFolder& data) {
+  Json save = StoredRecord(data.Path(), "UserSaveData");
+  save["keysGacha"] = kKeysPerRefill;
+  platform::OpenSaveStore(data.Path())
+      ->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, SavePassword());
+}
 
 /// The enemy's strength that the wins up to a level have added.
 int EnemyLevelAt(int level) {
@@ -210,7 +224,7 @@ constexpr std::string_view kMoments[] = {
 
 void KillSoonAfter(Playtest& game, std::string_view moment, std::mt19937& random) {
   // A moment that this run does not come to lets it play some levels, and it is killed wherever it is.
-  constexpr long kLinesAtMost = 150;
+  constexpr long kLinesAtMost = 60;
   const auto isThere = [&] {
     const std::string trace = game.Errors();
     return trace.find(moment) != std::string::npos || std::ranges::count(trace, '\n') > kLinesAtMost;
@@ -228,7 +242,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0;
+  int killsBeforeCollecting = 0, refills = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -245,6 +259,11 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     if (HasFailure()) break;
     killsBeforeCollecting += after.owed > 0;
     before = after;
+    if (after.chestsOpened > 0 && after.chestsOpened < kChestsPerVisit && after.keys < kKeysPerRefill) {
+      RefillKeys(data);
+      before = Ledger(data);
+      ++refills;
+    }
   }
   EXPECT_GT(before.level, kills / 5);
   EXPECT_GT(killsBeforeCollecting, 0) << "no kill came between a result and its collection";
@@ -252,8 +271,9 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       << "a visit gave two swords";
   std::cout << kills << " kills, level " << before.level << ", " << killsBeforeCollecting
             << " of them before a result was collected, " << before.stars << " stars, " << before.keys
-            << " keys, sword " << before.weapon << " after " << before.chestVisits << " chest visits, shield "
-            << before.shield << ", " << before.boosts << " boosts. Kills on:";
+            << " keys, sword " << before.weapon << " after " << before.chestVisits << " chest visits and "
+            << refills << " visits resumed with bought keys, shield " << before.shield << ", "
+            << before.boosts << " boosts. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
 }
