@@ -20,8 +20,8 @@ std::string WheelRows(bool hasShield) {
   if (hasShield)
     rows.push_back({{"typeItem", "TOP_REWARD"},
                     {"icon", "icons/shield"},
-                    {"ratio", 30},
-                    {"openRatio", 30},
+                    {"ratio", 5},
+                    {"openRatio", 5},
                     {"isTopReward", true}});
   rows.push_back({{"typeItem", "CASH"}, {"icon", "icons/coin_stack"}, {"ratio", 30}});
   for (const char* boost : {"POWER_BOOST", "DEFEND_BOOST", "HP_BOOST", "POWER_BOOST", "HP_BOOST"})
@@ -45,7 +45,7 @@ Options SureWins(int seed) {
   // A rare sword, so that the hero does not soon have the last.
   const Json chests =
       Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 95}},
-                                               {{"typeItem", "WEAPON"}, {"ratio", 5}, {"openRatio", 3}}})}}});
+                                               {{"typeItem", "WEAPON"}, {"ratio", 2}, {"openRatio", 2}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
        {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
@@ -108,11 +108,10 @@ struct Ledger {
   std::int64_t owed, coins, gems;
 };
 
-/// What the offer of keys for an advertisement gives, which the careless player never takes: three keys for
-/// a visit to the chest room that a kill cut short.
-void RefillKeys(const TempFolder& data) {
+/// Changes the stored save record between two runs.
+void Rewrite(const TempFolder& data, const std::function<void(Json&)>& change) {
   Json save = StoredRecord(data.Path(), "UserSaveData");
-  save["keysGacha"] = kKeysPerRefill;
+  change(save);
   platform::OpenSaveStore(data.Path())
       ->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, SavePassword());
 }
@@ -161,7 +160,7 @@ struct Told {
 /// What a kill at any moment must leave: each thing as it was saved, or as it is owed, and nothing twice.
 /// The careless player buys nothing and declines every advertisement, so only wins, chests and wheels
 /// bring anything.
-void ExpectKept(const Ledger& before, const Ledger& after, const Told& told) {
+void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int freeSpins) {
   ASSERT_GE(after.level, before.level);
   EXPECT_EQ(after.enemyLevel - EnemyLevelAt(after.level), before.enemyLevel - EnemyLevelAt(before.level));
 
@@ -202,12 +201,14 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told) {
   EXPECT_EQ(after.model, before.model);
   EXPECT_GE(after.nextSkin, before.nextSkin);
 
-  // One prize a spin: a spin of each showing of the lucky wheel, and the free spin.
+  // One prize a spin: a spin of each showing of the lucky wheel, and the free spins that were spent.
   EXPECT_GE(after.boosts, before.boosts);
   EXPECT_EQ(after.cashBoosts, 0);
-  EXPECT_LE(after.boosts + after.shield + after.prizesBooked, after.wheelShowings + !after.isFreeSpin);
+  EXPECT_LE(after.boosts + after.shield + after.prizesBooked,
+            after.wheelShowings + freeSpins - after.isFreeSpin);
 }
 
+constexpr std::string_view kFreeSpin = " shows MMLuckySpin";
 /// Each round waits for one moment of a level's cycle, and kills the run a little after it.
 constexpr std::string_view kMoments[] = {
     "",
@@ -216,7 +217,7 @@ constexpr std::string_view kMoments[] = {
     " shows Result",
     " shows LuckySpin",
     " shows DoubleReward",
-    " shows MMLuckySpin",
+    kFreeSpin,
     " shows Gacha",
     " shows NewWeapon",
     " shows UnlockSkin",
@@ -242,12 +243,19 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0, refills = 0;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    const std::string_view moment = kMoments[round % std::size(kMoments)];
+    // The hours until the next free spin pass between two runs.
+    if (moment == kFreeSpin && !before.isFreeSpin) {
+      Rewrite(data, [](Json& save) { save["isFreeSpin"] = true; });
+      before = Ledger(data);
+      ++freeSpins;
+    }
     Playtest game(data.Path(), SureWins(round));
-    KillSoonAfter(game, kMoments[round % std::size(kMoments)], random);
+    KillSoonAfter(game, moment, random);
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
     ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
@@ -255,12 +263,13 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     const Ledger after(data);
     const Told told(trace);
     ++killsOn[told.Front()];
-    ASSERT_NO_FATAL_FAILURE(ExpectKept(before, after, told)) << trace;
+    ASSERT_NO_FATAL_FAILURE(ExpectKept(before, after, told, freeSpins)) << trace;
     if (HasFailure()) break;
     killsBeforeCollecting += after.owed > 0;
     before = after;
     if (after.chestsOpened > 0 && after.chestsOpened < kChestsPerVisit && after.keys < kKeysPerRefill) {
-      RefillKeys(data);
+      // What the offer of keys for an advertisement gives, which the careless player never takes.
+      Rewrite(data, [](Json& save) { save["keysGacha"] = kKeysPerRefill; });
       before = Ledger(data);
       ++refills;
     }
@@ -273,7 +282,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
             << " of them before a result was collected, " << before.stars << " stars, " << before.keys
             << " keys, sword " << before.weapon << " after " << before.chestVisits << " chest visits and "
             << refills << " visits resumed with bought keys, shield " << before.shield << ", "
-            << before.boosts << " boosts. Kills on:";
+            << before.boosts << " boosts from " << before.wheelShowings << " lucky wheels and " << freeSpins
+            << " free spins. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
 }
