@@ -11,17 +11,17 @@ namespace {
 
 // Chests and wheels pay less than one reward unit, so whole units of coins tell the rewards.
 constexpr std::int64_t kRewardUnit = 1'000'000;
-constexpr int kStarsPerMilestone = 4, kMilestones = 100;
+constexpr int kStarsPerMilestone = 4, kMilestones = 250;
 constexpr int kChestsPerVisit = 6, kKeysPerRefill = 3;
 
 /// One wheel's rows with every prize but the cash boost, whose doubling would hide a reward paid twice.
-std::string WheelRows(bool hasShield) {
+std::string WheelRows(bool hasShield, int shieldWeight = 0) {
   Json rows = Json::array();
   if (hasShield)
     rows.push_back({{"typeItem", "TOP_REWARD"},
                     {"icon", "icons/shield"},
-                    {"ratio", 5},
-                    {"openRatio", 5},
+                    {"ratio", shieldWeight},
+                    {"openRatio", shieldWeight},
                     {"isTopReward", true}});
   rows.push_back({{"typeItem", "CASH"}, {"icon", "icons/coin_stack"}, {"ratio", 30}});
   for (const char* boost : {"POWER_BOOST", "DEFEND_BOOST", "HP_BOOST", "POWER_BOOST", "HP_BOOST"})
@@ -31,21 +31,26 @@ std::string WheelRows(bool hasShield) {
 }
 
 /// Every level is a duel that the first tap wins, and every few stars bring a lucky wheel. The free-spin
-/// wheel offers its spin from the first level.
-Options SureWins(int seed) {
+/// wheel offers its spin from the first level. Swords and shields are the rarer the more runs there are,
+/// so that the last of them come late.
+Options SureWins(int seed, int runs) {
+  const int swordWeight = std::max(1, 6000 / runs), shieldWeight = std::max(1, 600 / runs);
   Json levels = Json::array();
   for (int id = 1; id <= 20; ++id)
     levels.push_back({{"id", id}, {"powerBarSpeed", 1}, {"refPlayerConfig", 2}});
   Json milestones = Json::array();
-  for (int i = 1; i <= kMilestones; ++i) milestones.push_back(i * kStarsPerMilestone);
+  // The last is out of reach: a full meter holds no more stars, and waits to start again.
+  for (int i = 1; i < kMilestones; ++i) milestones.push_back(i * kStarsPerMilestone);
+  milestones.push_back(1'000'000);
   const Json luckyWheel = Json::array({{{"id", 1},
                                         {"name", "Test"},
                                         {"isUseOpenRatio", true},
-                                        {"luckySpinRate", Json::parse(WheelRows(true))}}});
-  // A rare sword, so that the hero does not soon have the last.
+                                        {"luckySpinRate", Json::parse(WheelRows(true, shieldWeight))}}});
   const Json chests =
-      Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 95}},
-                                               {{"typeItem", "WEAPON"}, {"ratio", 2}, {"openRatio", 2}}})}}});
+      Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 1000}},
+                                               {{"typeItem", "WEAPON"},
+                                                {"ratio", swordWeight},
+                                                {"openRatio", std::max(1, swordWeight / 2)}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
        {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
@@ -254,7 +259,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       before = Ledger(data);
       ++freeSpins;
     }
-    Playtest game(data.Path(), SureWins(round));
+    Playtest game(data.Path(), SureWins(round, kills));
     KillSoonAfter(game, moment, random);
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
