@@ -214,31 +214,40 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int
 }
 
 constexpr std::string_view kFreeSpin = " shows MMLuckySpin";
-/// Each round waits for one moment of a level's cycle, and kills the run a little after it.
-constexpr std::string_view kMoments[] = {
-    "",
-    " taps Interface/Views/screen/TapToFight",
-    " wins level ",
-    " shows Result",
-    " shows LuckySpin",
-    " shows DoubleReward",
-    kFreeSpin,
-    " shows Gacha",
-    " shows NewWeapon",
-    " shows UnlockSkin",
+
+/// A moment of a level's cycle that a round waits for: a line of the trace, the most lines to wait for it
+/// before the run is killed wherever it is, and the longest wait after it, which is about as long as the
+/// run stays there (it plays some 90 frames a millisecond).
+struct Moment {
+  std::string_view told;
+  long linesAtMost = 60;
+  int microsecondsAfter = 3'000;
 };
 
-void KillSoonAfter(Playtest& game, std::string_view moment, std::mt19937& random) {
-  // A moment that this run does not come to lets it play some levels, and it is killed wherever it is.
-  constexpr long kLinesAtMost = 60;
+constexpr Moment kMoments[] = {
+    {""},
+    {" taps Interface/Views/screen/TapToFight"},
+    {" wins level "},
+    {" shows Result"},
+    {" shows LuckySpin"},
+    {" shows DoubleReward", 60, 1'500},
+    {kFreeSpin},
+    {" shows Gacha"},
+    // Swords and shields are rare.
+    {" shows NewWeapon", 300, 1'500},
+    {" shows UnlockSkin"},
+};
+
+void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
   const auto isThere = [&] {
     const std::string trace = game.Errors();
-    return trace.find(moment) != std::string::npos || std::ranges::count(trace, '\n') > kLinesAtMost;
+    return trace.find(moment.told) != std::string::npos ||
+           std::ranges::count(trace, '\n') > moment.linesAtMost;
   };
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!isThere() && std::chrono::steady_clock::now() < limit)
     std::this_thread::sleep_for(std::chrono::microseconds(50));
-  std::this_thread::sleep_for(std::chrono::microseconds(random() % 3'000));
+  std::this_thread::sleep_for(std::chrono::microseconds(random() % moment.microsecondsAfter));
 }
 
 TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
@@ -252,9 +261,9 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const std::string_view moment = kMoments[round % std::size(kMoments)];
+    const Moment& moment = kMoments[round % std::size(kMoments)];
     // The hours until the next free spin pass between two runs.
-    if (moment == kFreeSpin && !before.isFreeSpin) {
+    if (moment.told == kFreeSpin && !before.isFreeSpin) {
       Rewrite(data, [](Json& save) { save["isFreeSpin"] = true; });
       before = Ledger(data);
       ++freeSpins;
