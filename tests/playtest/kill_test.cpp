@@ -21,7 +21,7 @@ std::string WheelRows(bool hasShield, int shieldWeight = 0) {
     rows.push_back({{"typeItem", "TOP_REWARD"},
                     {"icon", "icons/shield"},
                     {"ratio", shieldWeight},
-                    {"openRatio", shieldWeight},
+                    {"openRatio", shieldWeight / 2},
                     {"isTopReward", true}});
   rows.push_back({{"typeItem", "CASH"}, {"icon", "icons/coin_stack"}, {"ratio", 30}});
   for (const char* boost : {"POWER_BOOST", "DEFEND_BOOST", "HP_BOOST", "POWER_BOOST", "HP_BOOST"})
@@ -34,7 +34,7 @@ std::string WheelRows(bool hasShield, int shieldWeight = 0) {
 /// wheel offers its spin from the first level. Swords and shields are the rarer the more runs there are,
 /// so that the last of them come late.
 Options SureWins(int seed, int runs) {
-  const int swordWeight = std::max(1, 6000 / runs), shieldWeight = std::max(1, 600 / runs);
+  const int swordWeight = std::max(1, 3000 / runs), shieldWeight = std::max(1, 600 / runs);
   Json levels = Json::array();
   for (int id = 1; id <= 20; ++id)
     levels.push_back({{"id", id}, {"powerBarSpeed", 1}, {"refPlayerConfig", 2}});
@@ -50,7 +50,7 @@ Options SureWins(int seed, int runs) {
       Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 1000}},
                                                {{"typeItem", "WEAPON"},
                                                 {"ratio", swordWeight},
-                                                {"openRatio", std::max(1, swordWeight / 2)}}})}}});
+                                                {"openRatio", std::max(1, swordWeight / 3)}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
        {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
