@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/render/mesh_renderer.h"
+#include "game/duel/weapon_stages.h"
 #include "screen_test.h"
 #include "screens/chests/gacha_dialog.h"
 
@@ -115,6 +117,12 @@ TEST_F(ChestTest, AVisitGivesOneSwordHoweverOftenTheGameIsKilled) {
   ASSERT_TRUE(StepUntil([] { return Save().keysGacha == 3; }));
   KillAndRestart();
   BootInto();
+  const auto blade = [](const SceneObject& sword) {
+    return sword.Find("Model/Mesh")->Get<MeshRenderer>()->mesh.get();
+  };
+  EXPECT_EQ(blade(*GameManager::Ins()->cameraReviewWeapon->currentWp),
+            blade(*GameConfig::Ins().FindWeapon(WEAPON_TYPE::ZORORO)->ModelAt(1).weaponModel))
+      << "the best prize is the sword that the visit gave";
   ASSERT_NO_FATAL_FAILURE(OpenChests(3));
   EXPECT_EQ(Save().currentIndexWeapon, 1);
   EXPECT_FALSE(FindButton("/Chest"));

@@ -55,9 +55,12 @@ void GachaDialog::ResetAllChest() {
   PresentBestPrize();
 }
 
+// Once the visit has given its sword, that sword stays the prize on show.
 void GachaDialog::PresentBestPrize() {
+  const UserSaveData& save = *UserSaveData::Ins();
   const WEAPON_TYPE type = GameConfig::Ins().MainPlayer().weaponType;
-  const Ref<SceneObject> sword = prize_rules::NextModel(type, UserSaveData::Ins()->currentIndexWeapon);
+  const Ref<SceneObject> sword =
+      prize_rules::NextModel(type, save.currentIndexWeapon - save.isClaimedTopItem);
   if (!sword) chest_odds::RuleOutSword(ratios);
   SetShown(topTitle, bool(sword));
   SetShown(reviewWeapon, bool(sword));
