@@ -15,13 +15,13 @@ constexpr int kStarsPerMilestone = 4, kMilestones = 250;
 constexpr int kChestsPerVisit = 6, kKeysPerRefill = 3;
 
 /// One wheel's rows with every prize but the cash boost, whose doubling would hide a reward paid twice.
-std::string WheelRows(bool hasShield, int shieldWeight = 0) {
+std::string WheelRows(bool hasShield) {
   Json rows = Json::array();
   if (hasShield)
     rows.push_back({{"typeItem", "TOP_REWARD"},
                     {"icon", "icons/shield"},
-                    {"ratio", shieldWeight},
-                    {"openRatio", shieldWeight / 2},
+                    {"ratio", 30},
+                    {"openRatio", 30},
                     {"isTopReward", true}});
   rows.push_back({{"typeItem", "CASH"}, {"icon", "icons/coin_stack"}, {"ratio", 30}});
   for (const char* boost : {"POWER_BOOST", "DEFEND_BOOST", "HP_BOOST", "POWER_BOOST", "HP_BOOST"})
@@ -30,11 +30,32 @@ std::string WheelRows(bool hasShield, int shieldWeight = 0) {
   return rows.dump();
 }
 
+/// The game's weapons of a kind, over and over, so that the hero never has the last.
+Json EndlessWeapons(const char* models, int many) {
+  const std::string file = std::string("content/settings/GameConfig/") + models + ".json";
+  const Json own = Json::parse(ReadWhole(file), nullptr, true, true);
+  Json endless = Json::array();
+  for (int i = 0; i < many; ++i) endless.push_back(own[i % own.size()]);
+  return endless;
+}
+
 /// Every level is a duel that the first tap wins, and every few stars bring a lucky wheel. The free-spin
-/// wheel offers its spin from the first level. Swords and shields are the rarer the more runs there are,
-/// so that the last of them come late.
-Options SureWins(int seed, int runs) {
-  const int swordWeight = std::max(1, 3000 / runs), shieldWeight = std::max(1, 600 / runs);
+/// wheel offers its spin from the first level. Nearly every visit to the chest room finds a sword, and
+/// lucky wheels often give a shield.
+Options SureWins(int seed) {
+  // As many as one argument of the command line holds.
+  constexpr int kWeapons = 300;
+  const Json weapons = Json::array({{{"id", 1},
+                                     {"name", "Katana"},
+                                     {"weaponType", "ZORORO"},
+                                     {"posWeapon", "MAIN"},
+                                     {"animatorController", "fighter"},
+                                     {"models", EndlessWeapons("katanas", kWeapons)}},
+                                    {{"id", 2},
+                                     {"name", "Shield"},
+                                     {"weaponType", "SHIELD"},
+                                     {"posWeapon", "SUB"},
+                                     {"models", EndlessWeapons("shields", kWeapons)}}});
   Json levels = Json::array();
   for (int id = 1; id <= 20; ++id)
     levels.push_back({{"id", id}, {"powerBarSpeed", 1}, {"refPlayerConfig", 2}});
@@ -45,12 +66,10 @@ Options SureWins(int seed, int runs) {
   const Json luckyWheel = Json::array({{{"id", 1},
                                         {"name", "Test"},
                                         {"isUseOpenRatio", true},
-                                        {"luckySpinRate", Json::parse(WheelRows(true, shieldWeight))}}});
-  const Json chests =
-      Json::array({{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 1000}},
-                                               {{"typeItem", "WEAPON"},
-                                                {"ratio", swordWeight},
-                                                {"openRatio", std::max(1, swordWeight / 3)}}})}}});
+                                        {"luckySpinRate", Json::parse(WheelRows(true))}}});
+  const Json chests = Json::array(
+      {{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 90}},
+                                   {{"typeItem", "WEAPON"}, {"ratio", 10}, {"openRatio", 600}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
        {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
@@ -58,7 +77,7 @@ Options SureWins(int seed, int runs) {
         "starProgressConfig.progressStepStarAmount=" + milestones.dump(),
         "luckySpinConfigs.luckySpinTimes=" + luckyWheel.dump(),
         "mmLuckySpinConfigs.mmLuckySpinRate=" + WheelRows(false),
-        "gachaConfigs.gachaRateTimes=" + chests.dump()}) {
+        "gachaConfigs.gachaRateTimes=" + chests.dump(), "weaponConfigs=" + weapons.dump()}) {
     options.insert(options.end(), {"--set", "GameConfig." + field});
   }
   for (const char* field : {"initDame=100000000", "darezFruitConfig.isEnableDarezFruit=false",
@@ -233,8 +252,7 @@ constexpr Moment kMoments[] = {
     {" shows DoubleReward", 60, 1'500},
     {kFreeSpin},
     {" shows Gacha"},
-    // Swords and shields are rare.
-    {" shows NewWeapon", 300, 1'500},
+    {" shows NewWeapon", 60, 1'500},
     {" shows UnlockSkin"},
 };
 
@@ -268,7 +286,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       before = Ledger(data);
       ++freeSpins;
     }
-    Playtest game(data.Path(), SureWins(round, kills));
+    Playtest game(data.Path(), SureWins(round));
     KillSoonAfter(game, moment, random);
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
