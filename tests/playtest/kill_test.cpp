@@ -295,8 +295,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     const Ledger after(data);
     const Told told(trace);
     ++killsOn[told.Front()];
-    ASSERT_NO_FATAL_FAILURE(ExpectKept(before, after, told, freeSpins)) << trace;
-    if (HasFailure()) break;
+    ExpectKept(before, after, told, freeSpins);
+    ASSERT_FALSE(HasFailure()) << trace.substr(trace.size() - std::min<std::size_t>(trace.size(), 4'000));
     killsBeforeCollecting += after.owed > 0;
     before = after;
     if (after.chestsOpened > 0 && after.chestsOpened < kChestsPerVisit && after.keys < kKeysPerRefill) {
