@@ -9,7 +9,7 @@
 namespace edgewise::test {
 namespace {
 
-// Chests and wheels pay less than one reward unit, so whole units of coins tell the rewards.
+// Chests and wheels pay far less than one reward unit, so whole units of coins tell the rewards.
 constexpr std::int64_t kRewardUnit = 1'000'000;
 constexpr int kStarsPerMilestone = 4, kMilestones = 250;
 constexpr int kChestsPerVisit = 6, kKeysPerRefill = 3;
@@ -122,6 +122,8 @@ struct Ledger {
 
   /// In whole reward units: paid, and owed by a result that was not collected.
   std::int64_t Held() const { return (coins + owed) / kRewardUnit; }
+  /// What chests and wheels have paid, short of a whole unit; it passes one now and then.
+  std::int64_t Spare() const { return (coins + owed) % kRewardUnit; }
 
   int level, enemyLevel, power, health, weapon, shield, skin, model, nextSkin;
   int stars, starsBefore, milestone, wheelShowings;
@@ -196,7 +198,7 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int
     ASSERT_TRUE(told.starsOfLevel.contains(won)) << "level " << won;
     stars += told.starsOfLevel.at(won);
   }
-  EXPECT_EQ(after.Held() - before.Held(), rewards);
+  EXPECT_EQ(after.Held() - before.Held(), rewards + (after.Spare() < before.Spare()));
   if (before.gems >= 0) {
     EXPECT_EQ(after.gems, before.gems);
   }
