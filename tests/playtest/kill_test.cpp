@@ -80,7 +80,7 @@ Options SureWins(int seed) {
         "gachaConfigs.gachaRateTimes=" + chests.dump(), "weaponConfigs=" + weapons.dump()}) {
     options.insert(options.end(), {"--set", "GameConfig." + field});
   }
-  for (const char* field : {"initDame=100000000", "darezFruitConfig.isEnableDarezFruit=false",
+  for (const char* field : {"initDame=10000000000", "darezFruitConfig.isEnableDarezFruit=false",
                             "mmLuckySpinConfigs.levelUnlock=1"}) {
     options.insert(options.end(), {"--set", std::string("GameConfig.") + field});
   }
@@ -134,7 +134,8 @@ struct Ledger {
   std::int64_t owed, coins, gems;
 };
 
-/// Changes the stored save record between two runs.
+/// Changes the stored save record between two runs. The store, not the game, then meets first what the
+/// killed run left in the folder.
 void Rewrite(const TempFolder& data, const std::function<void(Json&)>& change) {
   Json save = StoredRecord(data.Path(), "UserSaveData");
   change(save);
@@ -293,6 +294,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
     ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
+    ASSERT_EQ(trace.find(" loses level "), std::string::npos) << "the hero's damage no longer wins at once";
 
     const Ledger after(data);
     const Told told(trace);
