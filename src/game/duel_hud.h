@@ -20,6 +20,8 @@ class DuelHud {
   /// The world point to which a key flies, and the pulse of its slot once it is there.
   virtual Vec3 GetPositionKey() = 0;
   virtual void AnimKey(Action callback) = 0;
+  /// The stars that the won duel has earned, settled once, so that the win can store them with the level.
+  virtual int SettleStars() = 0;
 
  protected:
   ~DuelHud() = default;

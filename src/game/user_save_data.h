@@ -52,8 +52,10 @@ class UserSaveData final : public UserRecord<UserSaveData> {
   int currentIndexWeapon = 0, currentIndexSubWeapon = 0;
 
   int keysGacha = 0;
-  /// In the chest room's current visit.
+  /// In the chest room's current visit: the chests opened, and whether one of them gave the sword, which a
+  /// visit gives once.
   int chestOpened = 0;
+  bool isClaimedTopItem = false;
   int gachaTimes = 0;
   int luckySpinShowTimes = 0;
   /// Spins since the last shield was won.
@@ -77,11 +79,11 @@ class UserSaveData final : public UserRecord<UserSaveData> {
                   currentStageProcess, currentMaxDame, mainPlayerSkinIndex, mainPlayerModelIndex,
                   nextPlayerSkinIndex, lastUnreceiveCoin, lastEvolutionLevel, lastEnemySkinIndex,
                   currentMiniGamePlayed, isShowedFirstTutMinigame, isRated, currentIndexWeapon,
-                  currentIndexSubWeapon, keysGacha, chestOpened, gachaTimes, luckySpinShowTimes,
-                  luckySpinTimesGetWeapon, powerBoostItem, defendBoostItem, potionBoostItem, cashBoostItem,
-                  lastStarCollected, currentStarCollected, lastClaimStarIndex, hasSaveProgressTime,
-                  starProgressSaveTime, timeMMLuckySpinCD, isFreeSpin, wheelPrizesOwed, isMusicStatus,
-                  isSoundStatus, isVirateStatus)
+                  currentIndexSubWeapon, keysGacha, chestOpened, isClaimedTopItem, gachaTimes,
+                  luckySpinShowTimes, luckySpinTimesGetWeapon, powerBoostItem, defendBoostItem,
+                  potionBoostItem, cashBoostItem, lastStarCollected, currentStarCollected, lastClaimStarIndex,
+                  hasSaveProgressTime, starProgressSaveTime, timeMMLuckySpinCD, isFreeSpin, wheelPrizesOwed,
+                  isMusicStatus, isSoundStatus, isVirateStatus)
 };
 
 }  // namespace edgewise

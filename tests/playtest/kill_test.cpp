@@ -1,4 +1,5 @@
 #include <random>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -8,90 +9,319 @@
 namespace edgewise::test {
 namespace {
 
-// Chests pay less than one reward unit, so whole units of coins tell the rewards.
+// Chests and wheels pay far less than one reward unit, so whole units of coins tell the rewards.
 constexpr std::int64_t kRewardUnit = 1'000'000;
+constexpr int kStarsPerMilestone = 4, kMilestones = 250;
+constexpr int kChestsPerVisit = 6, kKeysPerRefill = 3;
 
-/// Every level is a duel that the first tap wins, and no wheel doubles a reward.
+/// One wheel's rows with every prize but the cash boost, whose doubling would hide a reward paid twice.
+std::string WheelRows(bool hasShield) {
+  Json rows = Json::array();
+  if (hasShield)
+    rows.push_back({{"typeItem", "TOP_REWARD"},
+                    {"icon", "icons/shield"},
+                    {"ratio", 30},
+                    {"openRatio", 30},
+                    {"isTopReward", true}});
+  rows.push_back({{"typeItem", "CASH"}, {"icon", "icons/coin_stack"}, {"ratio", 30}});
+  for (const char* boost : {"POWER_BOOST", "DEFEND_BOOST", "HP_BOOST", "POWER_BOOST", "HP_BOOST"})
+    rows.push_back({{"typeItem", boost}, {"icon", "icons/boost_heal"}, {"ratio", 20}, {"amountReward", 1}});
+  rows.erase(rows.begin() + 6, rows.end());
+  return rows.dump();
+}
+
+/// The game's weapons of a kind, over and over, so that the hero never has the last.
+Json EndlessWeapons(const char* models, int many) {
+  const std::string file = std::string("content/settings/GameConfig/") + models + ".json";
+  const Json own = Json::parse(ReadWhole(file), nullptr, true, true);
+  Json endless = Json::array();
+  for (int i = 0; i < many; ++i) endless.push_back(own[i % own.size()]);
+  return endless;
+}
+
+/// Every level is a duel that the first tap wins, and every few stars bring a lucky wheel. The free-spin
+/// wheel offers its spin from the first level. Nearly every visit to the chest room finds a sword, and
+/// lucky wheels often give a shield.
 Options SureWins(int seed) {
+  // As many as one argument of the command line holds.
+  constexpr int kWeapons = 300;
+  const Json weapons = Json::array({{{"id", 1},
+                                     {"name", "Katana"},
+                                     {"weaponType", "ZORORO"},
+                                     {"posWeapon", "MAIN"},
+                                     {"animatorController", "fighter"},
+                                     {"models", EndlessWeapons("katanas", kWeapons)}},
+                                    {{"id", 2},
+                                     {"name", "Shield"},
+                                     {"weaponType", "SHIELD"},
+                                     {"posWeapon", "SUB"},
+                                     {"models", EndlessWeapons("shields", kWeapons)}}});
   Json levels = Json::array();
   for (int id = 1; id <= 20; ++id)
     levels.push_back({{"id", id}, {"powerBarSpeed", 1}, {"refPlayerConfig", 2}});
+  Json milestones = Json::array();
+  // The last is out of reach: a full meter holds no more stars, and waits to start again.
+  for (int i = 1; i < kMilestones; ++i) milestones.push_back(i * kStarsPerMilestone);
+  milestones.push_back(1'000'000);
+  const Json luckyWheel = Json::array({{{"id", 1},
+                                        {"name", "Test"},
+                                        {"isUseOpenRatio", true},
+                                        {"luckySpinRate", Json::parse(WheelRows(true))}}});
+  const Json chests = Json::array(
+      {{{"gachaRate", Json::array({{{"typeItem", "CASH"}, {"ratio", 90}},
+                                   {{"typeItem", "WEAPON"}, {"ratio", 10}, {"openRatio", 600}}})}}});
   Options options{"--bot", "careless", "--frames", "100000000", "--trace", "--seed", std::to_string(seed)};
   for (const std::string& field :
-       {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit)}) {
+       {"levelConfig=" + levels.dump(), "baseGameReward=" + std::to_string(kRewardUnit),
+        "starProgressConfig.progressStepCount=" + std::to_string(kMilestones),
+        "starProgressConfig.progressStepStarAmount=" + milestones.dump(),
+        "luckySpinConfigs.luckySpinTimes=" + luckyWheel.dump(),
+        "mmLuckySpinConfigs.mmLuckySpinRate=" + WheelRows(false),
+        "gachaConfigs.gachaRateTimes=" + chests.dump(), "weaponConfigs=" + weapons.dump()}) {
     options.insert(options.end(), {"--set", "GameConfig." + field});
   }
-  for (const char* field : {"initDame=100000000", "darezFruitConfig.isEnableDarezFruit=false",
-                            "mmLuckySpinConfigs.levelUnlock=90000",
-                            "starProgressConfig.progressStepStarAmount=[70000,80000,90000]"}) {
+  for (const char* field : {"initDame=10000000000", "darezFruitConfig.isEnableDarezFruit=false",
+                            "mmLuckySpinConfigs.levelUnlock=1"}) {
     options.insert(options.end(), {"--set", std::string("GameConfig.") + field});
   }
   return options;
 }
 
-struct Progress {
-  explicit Progress(const TempFolder& data) {
+/// Everything that the player owns or has been shown as won, as the store holds it.
+struct Ledger {
+  explicit Ledger(const TempFolder& data) {
     const Json save = StoredRecord(data.Path(), "UserSaveData");
-    level = save.value("currentLevel", 1);
+    const auto field = [&](const char* name, int otherwise = 0) { return save.value(name, otherwise); };
+    level = field("currentLevel", 1);
+    enemyLevel = field("currentLevelEnemy", 1);
+    power = field("currentPowerLevel", 1);
+    health = field("currentMaxHpLevel", 1);
+    weapon = field("currentIndexWeapon");
+    shield = field("currentIndexSubWeapon");
+    skin = field("mainPlayerSkinIndex");
+    model = field("mainPlayerModelIndex");
+    nextSkin = field("nextPlayerSkinIndex");
+    stars = field("currentStarCollected");
+    starsBefore = field("lastStarCollected");
+    milestone = field("lastClaimStarIndex", -1);
+    wheelShowings = field("luckySpinShowTimes");
+    isFreeSpin = save.value("isFreeSpin", true);
+    keys = field("keysGacha");
+    chestsOpened = field("chestOpened");
+    chestVisits = field("gachaTimes");
+    isSwordTaken = save.value("isClaimedTopItem", false);
+    boosts = field("powerBoostItem") + field("defendBoostItem") + field("potionBoostItem");
+    cashBoosts = field("cashBoostItem");
+    prizesBooked = static_cast<int>(save.value("wheelPrizesOwed", Json::object()).size());
     owed = save.value("lastUnreceiveCoin", std::int64_t{0});
-    coins = static_cast<std::int64_t>(
-        StoredRecord(data.Path(), "UserCurrency").value("/list/Cash/value"_json_pointer, 0.0));
+    const Json currencies = StoredRecord(data.Path(), "UserCurrency");
+    coins = static_cast<std::int64_t>(currencies.value("/list/Cash/value"_json_pointer, 0.0));
+    // Before the first start, nothing is stored.
+    gems = static_cast<std::int64_t>(currencies.value("/list/Gems/value"_json_pointer, -1.0));
   }
 
   /// In whole reward units: paid, and owed by a result that was not collected.
   std::int64_t Held() const { return (coins + owed) / kRewardUnit; }
+  /// What chests and wheels have paid, short of a whole unit; it passes one now and then.
+  std::int64_t Spare() const { return (coins + owed) % kRewardUnit; }
 
-  int level;
-  std::int64_t owed;
-  std::int64_t coins;
+  int level, enemyLevel, power, health, weapon, shield, skin, model, nextSkin;
+  int stars, starsBefore, milestone, wheelShowings;
+  bool isFreeSpin;
+  int keys, chestsOpened, chestVisits;
+  bool isSwordTaken;
+  int boosts, cashBoosts, prizesBooked;
+  std::int64_t owed, coins, gems;
 };
 
-/// What the results of the levels won in between pay: each of them either collected or left owed.
-std::int64_t EarnedBetween(const Progress& before, const Progress& after) {
-  std::int64_t earned = 0;
-  for (int level = before.level + 1; level <= after.level; ++level) earned += level;
-  return earned;
+/// Changes the stored save record between two runs. The store, not the game, then meets first what the
+/// killed run left in the folder.
+void Rewrite(const TempFolder& data, const std::function<void(Json&)>& change) {
+  Json save = StoredRecord(data.Path(), "UserSaveData");
+  change(save);
+  platform::OpenSaveStore(data.Path())
+      ->Save({{platform::Base64Encode("UserSaveData"), save.dump()}}, SavePassword());
 }
 
-/// Now and then during the start; else a moment after one of the first things that the bot tells, or
-/// straight after a result has shown, when its coins are owed and not yet collected.
-void KillSoon(Playtest& game, int round, std::mt19937& random) {
-  const auto told = [&](std::string_view what) {
-    const std::string errors = game.Errors();
-    return what.empty() ? std::ranges::count(errors, '\n')
-                        : static_cast<long>(errors.find(what) != std::string::npos);
+/// The enemy's strength that the wins up to a level have added.
+int EnemyLevelAt(int level) {
+  int enemy = 1;
+  for (int won = 2; won <= level; ++won)
+    enemy += 1 + (won > 5 && (won + 1) % 4 == 0) + (won > 10 && won % 4 == 0);
+  return enemy;
+}
+
+/// What a run told of itself: the stars of each level that it won, and what was on screen at its end.
+struct Told {
+  explicit Told(const std::string& trace) {
+    static const std::regex kWin(R"(^\d+ wins level (\d+) in .* and (\d+) stars,)");
+    static const std::regex kScreen(R"(^\d+ (shows|leaves) (.+)$)");
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, kWin)) {
+        starsOfLevel[std::stoi(match[1])] = std::stoi(match[2]);
+        isKnockingOut = true;
+      } else if (std::regex_match(line, match, kScreen)) {
+        const std::string name = match[2];
+        std::erase(showing, name);
+        if (match[1] == "shows") showing.push_back(name);
+        if (name == "Result") isKnockingOut = false;
+      }
+    }
+  }
+
+  /// The screen in front, with the duel's phases told apart.
+  std::string Front() const {
+    if (isKnockingOut) return "knock-out";
+    const std::string front = showing.empty() ? "Boot" : showing.back();
+    if (front == "InGame") return "duel";
+    return front == "Boot" || front == "Loading" || front == "BattleScene" ? "start" : front;
+  }
+
+  std::map<int, int> starsOfLevel;
+  std::vector<std::string> showing;
+  bool isKnockingOut = false;
+};
+
+/// What a kill at any moment must leave: each thing as it was saved, or as it is owed, and nothing twice.
+/// The careless player buys nothing and declines every advertisement, so only wins, chests and wheels
+/// bring anything.
+void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int freeSpins) {
+  ASSERT_GE(after.level, before.level);
+  EXPECT_EQ(after.enemyLevel - EnemyLevelAt(after.level), before.enemyLevel - EnemyLevelAt(before.level));
+
+  std::int64_t rewards = 0;
+  int stars = 0, keyLevels = 0;
+  for (int won = before.level; won < after.level; ++won) {
+    rewards += won + 1;
+    keyLevels += won % 4 != 0;
+    ASSERT_TRUE(told.starsOfLevel.contains(won)) << "level " << won;
+    stars += told.starsOfLevel.at(won);
+  }
+  EXPECT_EQ(after.Held() - before.Held(), rewards + (after.Spare() < before.Spare()));
+  if (before.gems >= 0) {
+    EXPECT_EQ(after.gems, before.gems);
+  }
+
+  // Stored with the win, and each milestone reached brings one showing of the wheel.
+  EXPECT_EQ(after.stars - before.stars, stars);
+  if (after.level > before.level) {
+    EXPECT_EQ(after.starsBefore, after.stars - told.starsOfLevel.at(after.level - 1));
+  }
+  EXPECT_LE(after.milestone + 1, after.stars / kStarsPerMilestone);
+  EXPECT_EQ(after.wheelShowings, after.milestone + 1);
+
+  // Keys come with the win that dropped them, and only chests spend them; a visit gives one sword.
+  EXPECT_LE(after.keys - before.keys, keyLevels);
+  EXPECT_GE(after.keys, 0);
+  EXPECT_LE(after.chestsOpened, kChestsPerVisit);
+  EXPECT_LE(after.weapon - before.weapon,
+            after.chestVisits - before.chestVisits + (before.chestsOpened > 0 && !before.isSwordTaken));
+
+  // A weapon comes with its level, once; nothing else raises one for this player.
+  EXPECT_GE(after.weapon, before.weapon);
+  EXPECT_GE(after.shield, before.shield);
+  EXPECT_EQ(after.power - after.weapon, before.power - before.weapon);
+  EXPECT_EQ(after.health - after.shield, before.health - before.shield);
+  EXPECT_EQ(after.skin, before.skin);
+  EXPECT_EQ(after.model, before.model);
+  EXPECT_GE(after.nextSkin, before.nextSkin);
+
+  // One prize a spin: a spin of each showing of the lucky wheel, and the free spins that were spent.
+  EXPECT_GE(after.boosts, before.boosts);
+  EXPECT_EQ(after.cashBoosts, 0);
+  EXPECT_LE(after.boosts + after.shield + after.prizesBooked,
+            after.wheelShowings + freeSpins - after.isFreeSpin);
+}
+
+constexpr std::string_view kFreeSpin = " shows MMLuckySpin";
+
+/// A moment of a level's cycle that a round waits for: a line of the trace, the most lines to wait for it
+/// before the run is killed wherever it is, and the longest wait after it, which is about as long as the
+/// run stays there (it plays some 90 frames a millisecond).
+struct Moment {
+  std::string_view told;
+  long linesAtMost = 60;
+  int microsecondsAfter = 3'000;
+};
+
+constexpr Moment kMoments[] = {
+    {""},
+    {" taps Interface/Views/screen/TapToFight"},
+    {" wins level "},
+    {" shows Result"},
+    {" shows LuckySpin"},
+    {" shows DoubleReward", 60, 1'500},
+    {kFreeSpin},
+    {" shows Gacha"},
+    {" shows NewWeapon", 60, 1'500},
+    {" shows UnlockSkin"},
+};
+
+void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
+  const auto isThere = [&] {
+    const std::string trace = game.Errors();
+    return trace.find(moment.told) != std::string::npos ||
+           std::ranges::count(trace, '\n') > moment.linesAtMost;
   };
-  const bool isAtResult = round % 5 >= 3;
-  const int lines = round % 5 == 0 ? 0 : static_cast<int>(4 + random() % 16);
-  ASSERT_TRUE(WaitUntil([&] { return isAtResult ? told(" shows Result\n") > 0 : told("") >= lines; }))
-      << game.Errors();
-  if (!isAtResult)
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % (lines == 0 ? 150'000 : 4'000)));
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!isThere() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  std::this_thread::sleep_for(std::chrono::microseconds(random() % moment.microsecondsAfter));
 }
 
-TEST(Kill, AtAnyMomentTheLevelStaysAndEachResultIsPaidOnce) {
+TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   const char* asked = std::getenv("EDGEWISE_KILLS");
-  const int kills = asked ? std::atoi(asked) : 25;
+  const int kills = asked ? std::atoi(asked) : 30;
   const TempFolder data;
   std::mt19937 random(1);
-  Progress before(data);
-  int killsBeforeCollecting = 0;
+  Ledger before(data);
+  const Ledger first = before;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1;
+  std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Moment& moment = kMoments[round % std::size(kMoments)];
+    // The hours until the next free spin pass between two runs.
+    if (moment.told == kFreeSpin && !before.isFreeSpin) {
+      Rewrite(data, [](Json& save) { save["isFreeSpin"] = true; });
+      before = Ledger(data);
+      ++freeSpins;
+    }
     Playtest game(data.Path(), SureWins(round));
-    ASSERT_NO_FATAL_FAILURE(KillSoon(game, round, random));
+    KillSoonAfter(game, moment, random);
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
-    ASSERT_EQ(game.Errors().find("fault"), std::string::npos) << game.Errors();
+    const std::string trace = game.Errors();
+    ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
+    ASSERT_EQ(trace.find(" loses level "), std::string::npos) << "the hero's damage no longer wins at once";
 
-    const Progress after(data);
-    ASSERT_GE(after.level, before.level) << "round " << round;
-    ASSERT_EQ(after.Held() - before.Held(), EarnedBetween(before, after)) << "round " << round;
+    const Ledger after(data);
+    const Told told(trace);
+    ++killsOn[told.Front()];
+    ExpectKept(before, after, told, freeSpins);
+    ASSERT_FALSE(HasFailure()) << trace.substr(trace.size() - std::min<std::size_t>(trace.size(), 4'000));
     killsBeforeCollecting += after.owed > 0;
     before = after;
+    if (after.chestsOpened > 0 && after.chestsOpened < kChestsPerVisit && after.keys < kKeysPerRefill) {
+      // What the offer of keys for an advertisement gives, which the careless player never takes.
+      Rewrite(data, [](Json& save) { save["keysGacha"] = kKeysPerRefill; });
+      before = Ledger(data);
+      ++refills;
+    }
   }
   EXPECT_GT(before.level, kills / 5);
   EXPECT_GT(killsBeforeCollecting, 0) << "no kill came between a result and its collection";
+  EXPECT_LE(before.weapon - first.weapon, before.chestVisits - first.chestVisits)
+      << "a visit gave two swords";
   std::cout << kills << " kills, level " << before.level << ", " << killsBeforeCollecting
-            << " of them before a result was collected\n";
+            << " of them before a result was collected, " << before.stars << " stars, " << before.keys
+            << " keys, sword " << before.weapon << " after " << before.chestVisits << " chest visits and "
+            << refills << " visits resumed with bought keys, shield " << before.shield << ", "
+            << before.boosts << " boosts from " << before.wheelShowings << " lucky wheels and " << freeSpins
+            << " free spins. Kills on:";
+  for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
+  std::cout << '\n';
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/render/mesh_renderer.h"
+#include "game/duel/weapon_stages.h"
 #include "screen_test.h"
 #include "screens/chests/gacha_dialog.h"
 
@@ -22,7 +24,8 @@ class ChestTest : public ScreenTest {
   }
 
   void OpenChests(int count) {
-    for (int i = 0; i < count; ++i) ASSERT_TRUE(TapButton("/Chest", 10));
+    for (int i = 0; i < count; ++i)
+      ASSERT_TRUE(TapButton("/Chest", 10)) << "chest " << Save().chestOpened + 1;
   }
 
   int visitsEnded = 0;
@@ -101,6 +104,47 @@ TEST_F(ChestTest, AHeroWithTheLastSwordFindsOnlyCoins) {
   OpenChests(6);
   ASSERT_TRUE(StepUntil(IsHerosTurn));
   EXPECT_EQ(Save().currentIndexWeapon, last);
+}
+
+// The sword is drawn by the first chest that may give it. A visit that a kill cuts short with three keys goes
+// on at the next start without it; with fewer keys the start ends the visit as its "No thanks" would.
+TEST_F(ChestTest, AVisitGivesOneSwordHoweverOftenTheGameIsKilled) {
+  BootToRoom(3, true);
+  ASSERT_NO_FATAL_FAILURE(OpenChests(1));
+  ASSERT_TRUE(TapButton("Collect"));
+  ASSERT_NO_FATAL_FAILURE(OpenChests(2));
+  ASSERT_TRUE(TapButton("KeysAd"));
+  ASSERT_TRUE(StepUntil([] { return Save().keysGacha == 3; }));
+  KillAndRestart();
+  BootInto();
+  const auto blade = [](const SceneObject& sword) {
+    return sword.Find("Model/Mesh")->Get<MeshRenderer>()->mesh.get();
+  };
+  EXPECT_EQ(blade(*GameManager::Ins()->cameraReviewWeapon->currentWp),
+            blade(*GameConfig::Ins().FindWeapon(WEAPON_TYPE::ZORORO)->ModelAt(1).weaponModel))
+      << "the best prize is the sword that the visit gave";
+  ASSERT_NO_FATAL_FAILURE(OpenChests(3));
+  EXPECT_EQ(Save().currentIndexWeapon, 1);
+  EXPECT_FALSE(FindButton("/Chest"));
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_EQ(Save().gachaTimes, 1);
+
+  // The next visit has a sword of its own, also when it is cut short with keys to spare.
+  Save().keysGacha = 3;
+  DialogManager::Ins()->Show("Gacha");
+  ASSERT_NO_FATAL_FAILURE(OpenChests(1));
+  ASSERT_TRUE(TapButton("Collect"));
+  EXPECT_EQ(Save().currentIndexWeapon, 2);
+  KillAndRestart();
+  BootToFirstTurn();
+  EXPECT_FALSE(IsShowing("Gacha"));
+  EXPECT_EQ(Save().chestOpened, 0);
+  EXPECT_EQ(Save().keysGacha, 2);
+  Save().keysGacha = 3;
+  DialogManager::Ins()->Show("Gacha");
+  ASSERT_NO_FATAL_FAILURE(OpenChests(1));
+  EXPECT_EQ(Save().currentIndexWeapon, 3);
+  EXPECT_EQ(Save().gachaTimes, 3);
 }
 
 TEST_F(ChestTest, AVisitCutShortKeepsItsPrizesAndGoesOnWithTheChestsLeft) {

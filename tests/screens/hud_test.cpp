@@ -168,6 +168,41 @@ TEST_F(HudTest, ALostDuelIsRevivedOnceAndThenWon) {
   ExpectPanelShowsFighters();
 }
 
+// The knock-out and the key's flight last seconds after the win has been stored; the stars must not wait
+// for the result to show them. A level with a key and one without, which take different ways there.
+TEST_F(HudTest, AKillBetweenTheWinAndItsResultKeepsTheStarsThatTheResultWouldShow) {
+  for (const int level : {1, 4}) {
+    SCOPED_TRACE(level);
+    Save().currentLevel = level;
+    Save().keysGacha = 0;
+    // No wheel in the way: the free spin is spent, and the stars are past a milestone and short of the next.
+    Save().isFreeSpin = false;
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    Save().lastClaimStarIndex = 0;
+    Save().currentStarCollected = Save().lastStarCollected = 7;
+    Save().Save();
+    BootToFirstTurn();
+    Enemy().currentHP = 1;
+    ASSERT_TRUE(Strike());
+    ASSERT_TRUE(StepUntil([&] { return Save().currentLevel > level; }));
+    EXPECT_FALSE(IsShowing("Result"));
+
+    KillAndRestart();
+    EXPECT_EQ(Save().currentLevel, level + 1);
+    EXPECT_EQ(Save().currentStarCollected, 10);
+    EXPECT_EQ(Save().lastStarCollected, 7);
+
+    // Uninterrupted, the result shows the stars that the win stored, and counts them once.
+    BootToFirstTurn();
+    Enemy().currentHP = 1;
+    ASSERT_TRUE(FightToResult());
+    ASSERT_TRUE(TapButton("NoThanks"));
+    ASSERT_TRUE(StepUntil([] { return !IsShowing("Result"); }));
+    EXPECT_EQ(Save().currentStarCollected, 13);
+    SwitchFruitGameOff();
+  }
+}
+
 TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
   SetCoins(GameConfig::Ins().GetUpgradeHpPrice(1));
   BootToFirstTurn();

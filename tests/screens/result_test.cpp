@@ -1,5 +1,6 @@
 #include "screen_test.h"
 #include "screens/result/result_view.h"
+#include "screens/wheels/lucky_spin_dialog.h"
 
 namespace edgewise::test {
 namespace {
@@ -146,6 +147,28 @@ TEST_F(ResultTest, AFullMeterWhoseLastSpinWasCutShortStartsItsWait) {
   BootToFirstTurn();
   WinStars(1);
   EXPECT_TRUE(Save().hasSaveProgressTime);
+}
+
+// After a kill a win can find two milestones reached. The first opens the wheel; a shield from it brings the
+// screen back under the wheel, which must not claim the second: no wheel would open for it.
+TEST_F(ResultTest, AMilestoneIsClaimedOnlyWithTheWheelThatItOpens) {
+  const StarProgressConfig meter = GameConfig::Ins().starProgressConfig;
+  Save().lastStarCollected = meter.progressStepStarAmount[1] - 1;
+  Save().currentStarCollected = meter.progressStepStarAmount[1];
+  BootToFirstTurn();
+  ShowResult(true, 100);
+  ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); }));
+  ViewManager::Ins()->ShowWithParams("Result", {true});
+  DialogManager::Ins()->FindDialog<LuckySpinDialog>("LuckySpin")->btnCloseHandle();
+  ASSERT_TRUE(TapButton("NoThanks"));
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  StepSeconds(3);
+  EXPECT_EQ(Save().lastClaimStarIndex + 1, Save().luckySpinShowTimes);
+
+  // Still owed, it is claimed by the next count-up, with its wheel.
+  ShowResult(false, 100);
+  ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); }));
+  EXPECT_EQ(Save().lastClaimStarIndex, 1);
 }
 
 }  // namespace

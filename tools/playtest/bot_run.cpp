@@ -38,6 +38,7 @@ class BotRun : public Tracked {
     GameEvent::Ins()->onLevelEnd.Add(this, &BotRun::OnLevelEnd);
     GameEvent::Ins()->onDoingCombo.Add(this, [this] { ++turns_; });
     screens_.onAppeared.Add(this, [this](const std::string& name) { Trace("shows " + name); });
+    screens_.onGone.Add(this, [this](const std::string& name) { Trace("leaves " + name); });
   }
 
   bool Play() {
@@ -117,10 +118,14 @@ class BotRun : public Tracked {
       Trace(fmt::format("slices {} coins", DarezFruitManager::Ins()->goldEarn));
     const UserSaveData& save = *UserSaveData::Ins();
     const Ref<Player> hero = GameManager::Ins()->Hero();
-    Trace(fmt::format("{} level {} in {} turns with {}% health left, upgraded to {} and {}, among {} objects",
-                      isWin ? "wins" : "loses", level, std::exchange(turns_, 0),
-                      hero ? std::max<std::int64_t>(hero->currentHP, 0) * 100 / hero->m_MaxHP : 100,
-                      save.currentPowerLevel, save.currentMaxHpLevel, Scene::Current().ObjectCount()));
+    // A duel's win has stored its stars by now; the fruit game earns none.
+    const bool isDuelWin = isWin && !DarezFruitManager::Exists();
+    const int stars = isDuelWin ? save.currentStarCollected - save.lastStarCollected : 0;
+    Trace(fmt::format(
+        "{} level {} in {} turns with {}% health left and {} stars, upgraded to {} and {}, among {} objects",
+        isWin ? "wins" : "loses", level, std::exchange(turns_, 0),
+        hero ? std::max<std::int64_t>(hero->currentHP, 0) * 100 / hero->m_MaxHP : 100, stars,
+        save.currentPowerLevel, save.currentMaxHpLevel, Scene::Current().ObjectCount()));
   }
 
   /// In one write, so that a killed run leaves only whole lines.

@@ -16,6 +16,9 @@ void ScreenWatch::Look() {
     if (std::ranges::count(seen_, name) == 0) seen_.push_back(name);
     if (std::ranges::count(showing_, name) == 0) onAppeared(name);
   }
+  for (const std::string& name : showing_) {
+    if (std::ranges::count(showing, name) == 0) onGone(name);
+  }
   if (showing != showing_) changedAt_ = driver_.Frame();
   showing_ = std::move(showing);
 

@@ -18,7 +18,7 @@ class ScreenWatch {
   /// In the order of their first appearance.
   const std::vector<std::string>& Seen() const { return seen_; }
 
-  Signal<const std::string&> onAppeared;
+  Signal<const std::string&> onAppeared, onGone;
 
  private:
   bool HasSettled() const;

@@ -226,6 +226,8 @@ class GameManager final : public SingletonMono<GameManager>, public DuelHost {
   // Turns and results.
   Routine WaitForCam();
   void PlacePowerBar();
+  /// The won duel's stars, to be saved with the win.
+  void StoreStars();
   void StoreUnclaimedCoins(bool isWin);
 
   // Cameras.

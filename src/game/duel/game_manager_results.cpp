@@ -24,6 +24,7 @@ void ReportLevelEnd(PassLevelStatus status) {
 
 void GameManager::OnWin() {
   if (std::exchange(isWon_, true)) return;
+  StoreStars();
   ReportLevelEnd(PassLevelStatus::Pass);
   UserSaveData& save = *UserSaveData::Ins();
   ++save.currentLevel;
@@ -38,6 +39,15 @@ void GameManager::OnLose() {
   currentLoseRound = currentRound;
   currentState = GameState::EndFight;
   ReportLevelEnd(PassLevelStatus::Fail);
+}
+
+// The result shows them seconds later; a run that ends before that must not lose them.
+void GameManager::StoreStars() {
+  DuelHud* const hud = DuelHud::Find();
+  if (!hud) return;
+  UserSaveData& save = *UserSaveData::Ins();
+  save.lastStarCollected = save.currentStarCollected;
+  save.currentStarCollected += hud->SettleStars();
 }
 
 // For a player who leaves before collecting: what collecting would have paid without an advertisement. The

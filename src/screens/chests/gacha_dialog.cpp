@@ -37,22 +37,30 @@ void GachaDialog::CreateChests() {
   }
 }
 
-// A visit that the app's end cut short goes on with the chests that it has left.
+// A visit that the app's end cut short goes on with the chests, the weights and the sword that it has left:
+// every chest before the sword gave coins.
 void GachaDialog::ResetAllChest() {
   UserSaveData& save = *UserSaveData::Ins();
   if (save.chestOpened <= 0) {
     save.chestOpened = 0;
+    save.isClaimedTopItem = false;
     ++save.gachaTimes;
   }
   for (int i = 0; i < kChests; ++i) i < save.chestOpened ? boxs[i]->ShowEmptied() : boxs[i]->OpenBox(false);
-  isClaimedTopItem = isWaitWeaponUnlock = false;
+  isWaitWeaponUnlock = false;
   ratios = prize_rules::EntryFor(GameConfig::Ins().gachaConfigs.gachaRateTimes, save.gachaTimes).gachaRate;
+  for (int i = save.isClaimedTopItem; i < save.chestOpened; ++i)
+    chest_odds::AfterChest(ratios, TypeItemGacha::CASH);
+  if (save.isClaimedTopItem) chest_odds::AfterChest(ratios, TypeItemGacha::WEAPON);
   PresentBestPrize();
 }
 
+// Once the visit has given its sword, that sword stays the prize on show.
 void GachaDialog::PresentBestPrize() {
+  const UserSaveData& save = *UserSaveData::Ins();
   const WEAPON_TYPE type = GameConfig::Ins().MainPlayer().weaponType;
-  const Ref<SceneObject> sword = prize_rules::NextModel(type, UserSaveData::Ins()->currentIndexWeapon);
+  const Ref<SceneObject> sword =
+      prize_rules::NextModel(type, save.currentIndexWeapon - save.isClaimedTopItem);
   if (!sword) chest_odds::RuleOutSword(ratios);
   SetShown(topTitle, bool(sword));
   SetShown(reviewWeapon, bool(sword));
@@ -95,7 +103,9 @@ void GachaDialog::OpenBoxHandle(GachaBoxItem& chest) {
   CloseWhenSpent(kLastPrizeTime);
 }
 
+// Whether the sword is gone goes out in the write that grants the prize.
 TypeItemGacha GachaDialog::CalPrizeInBox() {
+  bool& isClaimedTopItem = UserSaveData::Ins()->isClaimedTopItem;
   const TypeItemGacha prize =
       isClaimedTopItem ? TypeItemGacha::CASH : prize_rules::Draw(ratios, Random()).typeItem;
   isClaimedTopItem |= prize == TypeItemGacha::WEAPON;
@@ -141,6 +151,7 @@ void GachaDialog::CloseBtnHandle() {
   closeCall_.Kill();
   ad_.Void();
   UserSaveData::Ins()->chestOpened = 0;
+  UserSaveData::Ins()->isClaimedTopItem = false;
   UserSaveData::Ins()->Save();
   UserCurrency::Ins()->Cash().AddValue(0, true);
   Hide();

@@ -51,7 +51,6 @@ class GachaDialog final : public Dialog {
 
   std::array<Ref<GachaBoxItem>, kChests> boxs;
   bool isInit = false;
-  bool isClaimedTopItem = false;
   bool isWaitWeaponUnlock = false;
   ChestOdds ratios;
   /// False for a visit that only the save knows of.

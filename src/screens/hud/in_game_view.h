@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/views/base_view.h"
 #include "core/widgets/ui_currency.h"
 #include "engine/render/material.h"
@@ -40,6 +42,7 @@ class InGameView final : public View, public DuelHud {
   // The duel's end (in_game_view_knock_out.cpp).
   Vec3 GetPositionKey() override;
   void AnimKey(Action callback) override;
+  int SettleStars() override;
 
   Ref<Button> btnPowerUp, btnDefend, btnUpHP;
   Ref<SceneObject> pnlWinLose;
@@ -93,7 +96,6 @@ class InGameView final : public View, public DuelHud {
   void OnKnockOut(bool isWin);
   void ShowKOTxt();
   void EndTurns();
-  void SettleStars();
   Routine ShowKOLetters();
   Routine ShowKOAnim(bool isWin);
   Routine ShowKOAnimWithoutResult(bool isWin, Action callback);
@@ -118,6 +120,8 @@ class InGameView final : public View, public DuelHud {
 
   StarBudget budget_;
   int turnCount = 0;
+  /// Once the knock-out has counted in what the last combo did not land: the duel's stars.
+  std::optional<int> settledStars_;
   int currentComboCount = 0;
   /// Of the hero's running combo, the damage that has not landed yet.
   std::int64_t currentTotalDame = 0;

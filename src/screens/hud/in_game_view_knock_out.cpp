@@ -42,9 +42,14 @@ void InGameView::ShowKOTxt() {
 }
 
 // What the last combo did not need to land still counts.
-void InGameView::SettleStars() {
-  if (turnCount < budget_.threeStarTurn) return starBar->DoCompleteThreeStar();
-  starBar->Fill(budget_.StarsFor(std::exchange(currentTotalDame, 0), currentComboCount));
+int InGameView::SettleStars() {
+  if (settledStars_) return *settledStars_;
+  if (turnCount < budget_.threeStarTurn) {
+    starBar->DoCompleteThreeStar();
+  } else {
+    starBar->Fill(budget_.StarsFor(std::exchange(currentTotalDame, 0), currentComboCount));
+  }
+  return *(settledStars_ = starBar->GetCollectedStar());
 }
 
 Routine InGameView::ShowKOLetters() {
@@ -72,18 +77,13 @@ Routine InGameView::ShowKOAnimWithoutResult(bool isWin, Action callback) {
   if (callback) callback();
 }
 
-// After a win the level has already advanced, and it is the new one that pays.
+// After a win the level has already advanced, and it is the new one that pays. The win has stored the
+// stars too, so the result only shows them.
 void InGameView::ShowResult(bool isWin) {
-  UserSaveData& save = *UserSaveData::Ins();
-  const int stars = starBar->GetCollectedStar();
   const std::int64_t reward =
-      level_rules::ResultReward(save.currentLevel, GameConfig::Ins().baseGameReward, isWin);
-  if (isWin) {
-    save.lastStarCollected = save.currentStarCollected;
-    save.currentStarCollected += stars;
-    save.Save();
-  }
-  ViewManager::Ins()->ShowWithParams("Result", {isWin, reward, stars});
+      level_rules::ResultReward(UserSaveData::Ins()->currentLevel, GameConfig::Ins().baseGameReward, isWin);
+  ViewManager::Ins()->ShowWithParams("Result",
+                                     {isWin, reward, isWin ? SettleStars() : starBar->GetCollectedStar()});
 }
 
 void InGameView::UpdateKey() {

@@ -71,6 +71,7 @@ void InGameView::OnDoingCombo() {
                               GameConfig::Ins().GetCompHpAtLevel(UserSaveData::Ins()->currentLevelEnemy));
     log::Error("Complete Three Star In {}", budget_.threeStarTurn);
     turnCount = 0;
+    settledStars_.reset();
     SetShown(starBar, true);
     starBar->InitBar();
   }

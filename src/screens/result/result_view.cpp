@@ -121,9 +121,13 @@ Routine ResultView::RunStarMeter() {
   co_await RealSeconds(kStarsTime);
   SetShown(progressController, true);
   co_await RealSeconds(kBeat);
-  // A reopened screen lies under the wheel, whose closing brings the offers.
-  progressController->UpdateProgress(isWin ? kCountAfterWin : kCountAfterLoss,
-                                     [this] { isReopen ? ShowRewardPanel() : OnEndSping(); });
+  // A reopened screen lies under the wheel, whose closing brings the offers. It counts nothing again: a
+  // milestone claimed now would open no wheel, and be lost. The next count-up claims it.
+  if (isReopen) {
+    ShowRewardPanel();
+    co_return;
+  }
+  progressController->UpdateProgress(isWin ? kCountAfterWin : kCountAfterLoss, [this] { OnEndSping(); });
   log::Error("Call with delay");
 }
 
