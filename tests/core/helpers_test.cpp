@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "core/developer/fake_name.h"
@@ -132,16 +134,17 @@ TEST_F(HelpersTest, TheXorshiftGeneratorSeedsItselfOnceAndShiftsWithItsSign) {
   }
 }
 
+// One draw gives the high digits and another the eight low ones, so most values reach the letter units.
 TEST_F(HelpersTest, ARandomValueForTheFormatterHasManyDigits) {
-  bool reachedHighDigits = false;
+  int withLetterUnit = 0;
   for (int draw = 0; draw < 50; ++draw) {
     const double value = NumberExt::RandomValue();
     EXPECT_EQ(value, std::floor(value));
     EXPECT_GE(value, 0);
     EXPECT_LT(value, 2147483647.0 * 1e8);
-    reachedHighDigits |= value >= 1e8;
+    withLetterUnit += std::islower(NumberExt::ToShortString(value, 3, 0, ",").back()) != 0;
   }
-  EXPECT_TRUE(reachedHighDigits);
+  EXPECT_GE(withLetterUnit, 45) << "nearly every value is 10^15 or more";
 }
 
 TEST_F(HelpersTest, ARectangleCountsTheCornersThatACameraSees) {

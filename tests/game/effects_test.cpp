@@ -143,13 +143,20 @@ TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
   }
 }
 
-TEST_F(Effects, AShownKeySwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
+TEST_F(Effects, AShownKeyStandsUprightAndSwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
   SceneObject& pickup = Instantiate(LoadTemplate("duel/key"));
   SceneObject& key = *pickup.Get<KeyObj>()->key;
+  SceneObject& flier = *pickup.Get<KeyObj>()->animTween;
   StepSeconds(1);
   pickup.SetActive(false);
-  key.SetLocalScale(0.7f);  // Whatever size it was left at.
+  // Whatever a shake and a flight to the key slot left it at.
+  key.SetLocalScale(0.7f);
+  key.SetLocalEuler({0, 0, 80});
+  flier.SetLocalEuler({30, 60, 120});
+  flier.SetLocalPosition({2, 3, 0});
   pickup.SetActive(true);
+  EXPECT_EQ(flier.LocalPosition(), Vec3(0));
+  for (const SceneObject* part : {&key, &flier}) EXPECT_NEAR(glm::length(part->LocalEuler()), 0, 0.01f);
   Step();
   EXPECT_GT(key.LocalScale().x, 0.7f);
   Step(23);  // 0.4 s in all.

@@ -174,9 +174,12 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
     Square(*enemy, health);
     hero->BlockDameActive();
     StepSeconds(2);
+    AudioSource& voice = *hero->sfxPlayer->audioSource;
+    voice.SetVolume(0.5f);
     enemy->DoCombo(1000, 2);
     while (enemy->isMyTurn && !HasFailure()) {
       EXPECT_EQ(hero->animator->CurrentState(), "Defend");
+      EXPECT_EQ(voice.Volume(), 0.5f) << "the voice keeps its volume";
       Step();
     }
     EXPECT_FALSE(hero->isBlockActive);

@@ -105,6 +105,26 @@ TEST_F(BeamTest, AtALaterLevelItBreaksThroughToTheLastPlanetHoweverItIsSteered) 
   EXPECT_NEAR(Hud().slider->Value(), 1, 0.05f);
 }
 
+// A screen twice as sharp takes twice the pixels for the same drag.
+TEST_F(BeamTest, ADragSteersAsFarOnAnyScreenForTheSameShareOfIt) {
+  std::vector<Vec3> strays;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+    deviceOptions.size = size;
+    Restart();
+    BootInto("BeamScene");
+    ShootPerfectly();
+    ASSERT_TRUE(StepUntil([] { return Beam().isFlying; }));
+    const Vec2 screen(size);
+    Finger(Kind::Press, screen * 0.5f);
+    Finger(Kind::Move, screen * Vec2(0.6f, 0.45f));
+    strays.push_back(Beam().innerCollider->Object().Position() - Beam().Object().Position());
+    Finger(Kind::Release);
+  }
+  EXPECT_GT(glm::length(strays[0]), 0.5f);
+  EXPECT_LT(glm::length(strays[0]), Beam().steerLimit - 1) << "short of the limit";
+  EXPECT_LT(glm::distance(strays[0], strays[1]), 0.01f);
+}
+
 TEST_F(BeamTest, AShotAtTheRingsFullSizeEndsAtThePlanetLine) {
   BootInto("BeamScene");
   Shoot(1, 1);

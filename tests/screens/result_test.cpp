@@ -66,7 +66,9 @@ TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
   BootToFirstTurn();
   ASSERT_TRUE(FightToResult());
   ASSERT_TRUE(TapButton("NoThanks"));
-  EXPECT_TRUE(ShowsText("0")) << "the counter waits for the coins to arrive";
+  EXPECT_EQ(Coins(), 2 * GameConfig::Ins().baseGameReward) << "credited at once";
+  EXPECT_EQ(Result().claim->payout->uiCurrency->valueText->GetText(), "0")
+      << "the counter waits for the coins to arrive";
   KillAndRestart();
   BootToFirstTurn();
   EXPECT_EQ(Coins(), 2 * GameConfig::Ins().baseGameReward);
