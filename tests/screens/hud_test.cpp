@@ -63,6 +63,25 @@ TEST_F(HudTest, TheHealthPanelAgreesWithTheFightersThroughADuelWithEveryBoost) {
   EXPECT_EQ(Save().potionBoostItem + Save().defendBoostItem + Save().powerBoostItem, 0);
 }
 
+TEST_F(HudTest, TheDoubleDamageBoostDoublesTheBarAndTheComboAfterIt) {
+  constexpr std::int64_t kEndless = 1'000'000;
+  Save().powerBoostItem = 1;
+  BootToFirstTurn();
+  Enemy().currentHP = kEndless;
+  const auto dealtByATap = [this] {
+    const std::int64_t before = Enemy().currentHP;
+    EXPECT_TRUE(Strike());
+    EXPECT_TRUE(StepUntil(IsHerosTurn));
+    return before - Enemy().currentHP;
+  };
+  const std::int64_t plain = dealtByATap();
+  ASSERT_GT(plain, 0);
+  ASSERT_TRUE(TapButton("/PowerUp"));
+  const std::int64_t full = GameConfig::Ins().GetDameAtLevel(Save().currentPowerLevel);
+  EXPECT_EQ(PowerBar::Ins()->txtDame->text, std::to_string(2 * full));
+  EXPECT_EQ(dealtByATap(), 2 * plain);
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();
@@ -166,6 +185,15 @@ TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
   EXPECT_EQ(Save().currentPowerLevel, 1);
   Ads().SetFill(platform::AdFill::Pay);
   ASSERT_TRUE(TapButton("UpgradePowerAd"));
+  const std::string gain =
+      "+" + std::to_string(GameConfig::Ins().GetDameAtLevel(2) - GameConfig::Ins().GetDameAtLevel(1));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return std::ranges::any_of(Scene::FindAll<WorldText>(),
+                                   [&](const auto& text) { return text->text == gain; });
+      },
+      6))
+      << "the bar shows what the upgrade adds";
   StepSeconds(6);
   EXPECT_EQ(PowerBar::Ins()->currentMaxDame, GameConfig::Ins().GetDameAtLevel(2));
 
