@@ -82,6 +82,24 @@ TEST_F(HudTest, TheDoubleDamageBoostDoublesTheBarAndTheComboAfterIt) {
   EXPECT_EQ(dealtByATap(), 2 * plain);
 }
 
+TEST_F(HudTest, TheStarBarCountsWholeStarsAndCelebratesTheThird) {
+  BootToFirstTurn();
+  StarBar& bar = *Hud().starBar;
+  bar.InitBar();
+  const auto isPunched = [&] {
+    return std::ranges::any_of(
+        bar.starSlotFill, [](const auto& slot) { return slot->Object().Parent()->LocalScale().x > 1.01f; });
+  };
+  for (const auto& [fill, stars, isCelebrating] :
+       {std::tuple{1.2f, 1, false}, {1.4f, 2, false}, {0.4f, 3, true}}) {
+    SCOPED_TRACE(stars);
+    bar.Fill(fill);
+    EXPECT_EQ(StepUntil(isPunched, 0.5), isCelebrating);
+    EXPECT_EQ(bar.GetCollectedStar(), stars);
+  }
+  EXPECT_FLOAT_EQ(bar.starSlotFill[1]->fillAmount, 1);
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();
