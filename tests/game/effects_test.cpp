@@ -1,10 +1,12 @@
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "game/effects/hit_fx_manager.h"
+#include "game/effects/key_gacha_pool.h"
 #include "game/effects/key_obj.h"
 #include "game/effects/particle_effect_manager.h"
 #include "game/effects/pool_manager.h"
 #include "game/effects/utility_handler.h"
+#include "game/user_save_data.h"
 #include "support/test_engine.h"
 
 namespace edgewise {
@@ -141,6 +143,25 @@ TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
     StepSeconds(fx.time2Live);
     EXPECT_EQ(Shown(hit.sparks) + Shown(fx.txtPool), 0);
   }
+}
+
+TEST_F(Effects, AKeyDropsOnlyWhenTheLevelReservedOneAndCountsOnce) {
+  AddManagers();
+  KeyGachaPool& keys = *KeyGachaPool::Ins();
+  const int held = UserSaveData::Ins()->keysGacha;
+  keys.ShowKey({1, 0, 2});
+  EXPECT_EQ(Shown(keys.keyPool), 0);
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, held);
+
+  const Ref<SceneObject> key = keys.GetKeyFromPool();
+  EXPECT_FALSE(key->IsActiveSelf()) << "reserved out of sight";
+  keys.ShowKey({1, 0, 2});
+  EXPECT_EQ(Shown(keys.keyPool), 1);
+  EXPECT_TRUE(key->IsActiveSelf());
+  EXPECT_NEAR(glm::distance(key->Position(), Vec3(1, 0.9f, 2)), 0, 1e-5f);
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, held + 1);
+  keys.ResetPool();
+  EXPECT_EQ(Shown(keys.keyPool), 0);
 }
 
 TEST_F(Effects, AShownKeyStandsUprightAndSwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
