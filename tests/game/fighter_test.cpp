@@ -190,6 +190,41 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
   EXPECT_EQ(cries, 0) << "a blow on the guard draws no cry";
 }
 
+TEST_F(Fighters, TheOpponentAttacksThreeRealSecondsAfterItsTurnBeginsInRangeEvenInSlowMotion) {
+  StartDuel();
+  int attacks = 0;
+  GameEvent::Ins()->onEnemyDoingCombo.Add(hero, [&] { ++attacks; });
+  for (const float timeScale : {1.f, 0.5f}) {
+    SCOPED_TRACE(timeScale);
+    attacks = 0;
+    Square(*enemy, kPlenty);
+    enemy->ActiveTurn();
+    Time::SetScale(timeScale);
+    int frames = 0;
+    for (; attacks == 0 && frames < 10 * kFramesPerSecond; ++frames) Step();
+    EXPECT_NEAR(frames, 3 * kFramesPerSecond, 2);
+    Time::SetScale(1);
+    ASSERT_TRUE(TurnPasses(*enemy));
+  }
+}
+
+// Above a third of its health it defies the attacker, and from there down it cowers.
+TEST_F(Fighters, TheWaitingFighterTauntsBoldlyUntilItsHealthIsLow) {
+  StartDuel();
+  hero->ActiveTurn();  // The walk onto the stage leaves no time for taunts; a turn does.
+  const auto tauntsWith = [&](const std::vector<Asset<AnimationClip>>& clips) {
+    return StepUntil(
+        [&] {
+          return std::ranges::any_of(
+              clips, [&](const auto& clip) { return clip->Name() == enemy->animator->CurrentState(); });
+        },
+        10);
+  };
+  EXPECT_TRUE(tauntsWith(GameConfig::Ins().defiantClip));
+  enemy->currentHP = enemy->m_MaxHP / 3;
+  EXPECT_TRUE(tauntsWith(GameConfig::Ins().terrifyClip));
+}
+
 TEST_F(Fighters, AClipAfterAFallBringsBackTheModelEvenOfTheSpider) {
   StartDuel(kSpiderLevel);
   for (const Ref<Player>& fighter : {hero, enemy}) {
