@@ -100,6 +100,26 @@ TEST_F(HudTest, TheStarBarCountsWholeStarsAndCelebratesTheThird) {
   EXPECT_FLOAT_EQ(bar.starSlotFill[1]->fillAmount, 1);
 }
 
+// Bought or for an advertisement alike.
+TEST_F(HudTest, EachTurnOffersOnlyTheBoostsThatCanServeIt) {
+  Save().currentLevelEnemy = 12;
+  BootToFirstTurn();
+  const auto offered = [](const std::string& boost) {
+    return FindButton("/" + boost) || FindButton(boost + "Ad");
+  };
+  const auto offers = [&] { return std::tuple{offered("PowerUp"), offered("Heal"), offered("Block")}; };
+  EXPECT_EQ(offers(), std::tuple(false, false, false)) << "none before the first tap";
+
+  ASSERT_TRUE(Strike(0.1f));
+  ASSERT_TRUE(StepUntil([&] { return offered("Block"); }));
+  EXPECT_EQ(offers(), std::tuple(false, false, true)) << "the opponent's turn, the hero unhurt";
+  ASSERT_TRUE(StepUntil([&] { return !offered("Block"); }, 5)) << "the attack takes the block away";
+
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  ASSERT_LT(Hero().currentHP, Hero().m_MaxHP);
+  EXPECT_EQ(offers(), std::tuple(true, true, false)) << "the hero's turn, hurt";
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();
