@@ -120,6 +120,38 @@ TEST_F(HudTest, EachTurnOffersOnlyTheBoostsThatCanServeIt) {
   EXPECT_EQ(offers(), std::tuple(true, true, false)) << "the hero's turn, hurt";
 }
 
+TEST_F(HudTest, TheHitCounterAndTheBoostBadgesShowTheirFigures) {
+  Save().powerBoostItem = 0;
+  Save().defendBoostItem = 2;
+  BootToFirstTurn();
+  HitCounter& counter = *Hud().hitCounter;
+  const NumberBySprite& digits = *counter.number;
+  const struct {
+    int hits;
+    bool isPlural;
+    int first, second;  ///< The second digit is -1 when it is hidden.
+  } cases[] = {{1, false, 1, -1}, {2, true, 2, -1}, {12, true, 1, 2}, {30, true, 3, 0}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.hits);
+    counter.UpdateHit(row.hits);
+    EXPECT_EQ(counter.hit->Object().IsActiveSelf(), !row.isPlural);
+    EXPECT_EQ(counter.hits->Object().IsActiveSelf(), row.isPlural);
+    EXPECT_EQ(digits.number1->sprite, digits.numberSprite[row.first]);
+    EXPECT_EQ(digits.number2->Object().IsActiveSelf(), row.second >= 0);
+    if (row.second >= 0) {
+      EXPECT_EQ(digits.number2->sprite, digits.numberSprite[row.second]);
+    }
+  }
+
+  // A boost in stock shows its count; one without shows the advertisement's mark instead.
+  for (const BootItem* badge : {&*Hud().bootPower, &*Hud().bootDefend}) {
+    const bool isStocked = badge == &*Hud().bootDefend;
+    EXPECT_EQ(badge->amountTxt->Object().Parent()->IsActiveSelf(), isStocked);
+    EXPECT_EQ(badge->adsObj->IsActiveSelf(), !isStocked);
+  }
+  EXPECT_EQ(Hud().bootDefend->amountTxt->GetText(), "2");
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();
