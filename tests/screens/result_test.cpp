@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "screen_test.h"
 #include "screens/result/result_view.h"
 
@@ -30,6 +33,12 @@ TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers)
   std::vector<Action> ads;
   GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(),
                                            [&](Action pay, auto&&...) { ads.push_back(pay); });
+  std::vector<std::string> reports;
+  GameEvent::Ins()->onResourceChanged.Add(
+      GameEvent::Ins(),
+      [&](const auto& flow, const auto& type, const auto& item, const auto& currency, int amount, int) {
+        reports.push_back(fmt::format("{} {} {} {} {}", flow, type, item, currency, amount));
+      });
   const auto payAllAds = [&] {
     for (const Action& pay : ads) pay();
   };
@@ -59,6 +68,8 @@ TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers)
   EXPECT_EQ(Coins(), 7300);
   EXPECT_TRUE(ShowsText("7,300"));
   EXPECT_EQ(Save().cashBoostItem, 1);
+  EXPECT_THAT(reports,
+              testing::ElementsAre("Source Lose_Round NoThank Coin 100", "Source Win_Round Ads Coin 7200"));
 }
 
 TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
