@@ -117,5 +117,15 @@ TEST_F(ChestTest, AVisitCutShortKeepsItsPrizesAndGoesOnWithTheChestsLeft) {
   EXPECT_EQ(Save().gachaTimes, 1);
 }
 
+TEST_F(ChestTest, AVisitCutShortWithTooFewKeysLeftIsOverAndTheNextHasEveryChest) {
+  BootToRoom(3, false);
+  OpenChests(2);
+  KillAndRestart();
+  BootInto();
+  ASSERT_TRUE(StepUntil(IsHerosTurn)) << "one key opens no room";
+  EXPECT_EQ(Save().keysGacha, 1);
+  EXPECT_EQ(Save().chestOpened, 0);
+}
+
 }  // namespace
 }  // namespace edgewise::test
