@@ -201,9 +201,13 @@ TEST_F(FrameworkTest, SoundSwitchesChannelsAndHapticGaps) {
     source.DoHaptic();
     StepSeconds(pause);
   }
-  HapticManager::Ins()->SwitchHaptic();
+  Clock().ShiftWallClock(-3600);
   source.DoHaptic();
-  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 2u);
+  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 3u) << "a clock set back does not hold it up";
+  HapticManager::Ins()->SwitchHaptic();
+  StepSeconds(2);
+  source.DoHaptic();
+  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 3u);
 }
 
 TEST_F(FrameworkTest, AChannelPlaysOneOfItsSourcesAtATime) {
