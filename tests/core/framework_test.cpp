@@ -120,6 +120,7 @@ TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInThe
   Step();
   EXPECT_EQ(Scene::Current().Name(), "Boot");
   EXPECT_TRUE(StepUntil([] { return Scene::Current().Name() == "Plain" && !IsShowing("Loading"); }, 5));
+  EXPECT_TRUE(platform::HeadlessWindowOf(*device).KeepsAwake()) << "the screen stays on while the game runs";
 
   // A player who closes the window at once waits for nothing to load.
   Restart();
