@@ -145,6 +145,35 @@ TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
   }
 }
 
+TEST_F(Effects, AHitsNumberStartsOnTheAttackersSideAndItsSparkFacesTheWayOfTheBlow) {
+  AddManagers();
+  HitFxManager& fx = *HitFxManager::Ins();
+  for (const PlayerPos victim : {PlayerPos::Player1, PlayerPos::Player2}) {
+    fx.ShowFx(12, victim, HitPos::None, Vec3(0), false, false, -1, false);
+    const float x = Scene::Find<WorldText>()->Object().Position().x;
+    EXPECT_EQ(x > 0, victim == PlayerPos::Player2) << x;
+    StepSeconds(fx.time2Live + 0.1);
+  }
+
+  const struct {
+    HitPos hitPos;
+    float yaw;
+    const PoolObject& sparks;
+  } cases[] = {{HitPos::Hight, -90, fx.heightFxPool},
+               {HitPos::HightLeft, 0, fx.heightFxPool},
+               {HitPos::HightRight, 180, fx.heightFxPool},
+               {HitPos::LowRight, -180, fx.lowFxPool}};
+  for (const auto& [hitPos, yaw, sparks] : cases) {
+    fx.ShowFx(12, PlayerPos::Player2, hitPos, Vec3(0), false, false, -1, true);
+    const auto shown =
+        std::ranges::find_if(sparks.poolObjs, [](const auto& copy) { return copy->IsActiveSelf(); });
+    ASSERT_NE(shown, sparks.poolObjs.end());
+    const Vec3 facing = (*shown)->Rotation() * kForward, wanted = FromEuler({0, yaw, 0}) * kForward;
+    EXPECT_NEAR(glm::distance(facing, wanted), 0, 1e-3f) << static_cast<int>(hitPos);
+    StepSeconds(fx.time2Live + 0.1);
+  }
+}
+
 TEST_F(Effects, AKeyDropsOnlyWhenTheLevelReservedOneAndCountsOnce) {
   AddManagers();
   KeyGachaPool& keys = *KeyGachaPool::Ins();
