@@ -280,10 +280,15 @@ TEST_F(Gallery, TheDuelPageRunsWhatTheDuelLeavesUnused) {
   // Each hit slides in its label; the sixth tap sends the caption back beyond the left edge.
   const UiRect& caption = *Scene::Find<ComboTextFx>()->rectTransform;
   const float waiting = caption.AnchoredPosition().x;
+  const char* before = nullptr;
   for (const char* label : {"NICE!", "GOOD!", "GREAT!", "SUPER!", "PERFECT!"}) {
     TapAll({"Buttons/Combo"});
     StepSeconds(0.6);
     EXPECT_TRUE(ShowsText(label)) << label;
+    if (before) {
+      EXPECT_FALSE(ShowsText(before)) << "the label before fades away";
+    }
+    before = label;
   }
   EXPECT_GT(caption.AnchoredPosition().x, 0);
   TapAll({"Buttons/Combo"});
@@ -300,6 +305,9 @@ TEST_F(Gallery, TheDuelPageRunsWhatTheDuelLeavesUnused) {
   for (int strike = 0; strike < 5; ++strike) TapAll({"Buttons/Strike"});
   Step(10);
   EXPECT_EQ(dummy.CurrentState(), "Dead_1");
+  Send(platform::KeyEvent{"Escape"});
+  Step(10);
+  EXPECT_EQ(dummy.CurrentState(), "FightIdle") << "Escape stands it up again";
 
   // The arrow runs to and fro under the bar until the bar stops, and stops with it.
   const SceneObject& arrow = *Scene::FindObject("Arena/Rail/Arrow");

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
+#include "game/duel/map_loader.h"
 #include "game/effects/hit_fx_manager.h"
 #include "game/effects/key_gacha_pool.h"
 #include "game/effects/key_obj.h"
@@ -171,6 +174,18 @@ TEST_F(Effects, AHitsNumberStartsOnTheAttackersSideAndItsSparkFacesTheWayOfTheBl
     const Vec3 facing = (*shown)->Rotation() * kForward, wanted = FromEuler({0, yaw, 0}) * kForward;
     EXPECT_NEAR(glm::distance(facing, wanted), 0, 1e-3f) << static_cast<int>(hitPos);
     StepSeconds(fx.time2Live + 0.1);
+  }
+}
+
+TEST_F(Effects, AMapLoaderSwitchesItsObjectsOffUnlessItIsToldToLoadThem) {
+  for (const bool ignoreLoad : {false, true}) {
+    const std::string name = fmt::format("map_{}", ignoreLoad);
+    content.Write("templates/" + name + ".json",
+                  fmt::format(R"({{"MapLoader": {{"ignoreLoad": {}, "loaderObjects": ["Scenery"]}},
+                                   "children": [{{"name": "Scenery", "active": {}}}]}})",
+                              ignoreLoad, !ignoreLoad));
+    const SceneObject& loader = Instantiate(LoadTemplate(name));
+    EXPECT_EQ(loader.Find("Scenery")->IsActiveSelf(), ignoreLoad) << name;
   }
 }
 
