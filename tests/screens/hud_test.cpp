@@ -1,5 +1,7 @@
 #include "core/developer/cheat_panel.h"
 #include "engine/base/time.h"
+#include "game/effects/key_gacha_pool.h"
+#include "game/effects/key_obj.h"
 #include "screen_test.h"
 #include "screens/hud/in_game_view.h"
 
@@ -150,6 +152,23 @@ TEST_F(HudTest, TheHitCounterAndTheBoostBadgesShowTheirFigures) {
     EXPECT_EQ(badge->adsObj->IsActiveSelf(), !isStocked);
   }
   EXPECT_EQ(Hud().bootDefend->amountTxt->GetText(), "2");
+}
+
+// It stops wiggling and flies into its slot, which swells as the camera turns to the winner.
+TEST_F(HudTest, AFetchedKeyFliesIntoItsSlot) {
+  BootToFirstTurn();
+  int claims = 0, winnerShots = 0;
+  GameEvent::Ins()->claimRewardWhenHaveKey.Add(GameEvent::Ins(), [&] { ++claims; });
+  GameEvent::Ins()->onFocusWinner.Add(GameEvent::Ins(), [&](bool isWin) { winnerShots += isWin; });
+  const KeyObj& key = *KeyGachaPool::Ins()->CurrentKey()->Get<KeyObj>();
+  Enemy().currentHP = 1;
+  ASSERT_TRUE(Strike());
+  ASSERT_TRUE(StepUntil([&] { return key.claimStatus->IsActiveSelf(); }));
+  EXPECT_FALSE(key.wiggle->IsEnabled());
+  ASSERT_TRUE(StepUntil([&] { return claims > 0; }));
+  EXPECT_EQ(winnerShots, 1);
+  EXPECT_FALSE(Hud().keyDisable[0]->IsActiveSelf()) << "the first slot holds a key";
+  EXPECT_GT(Hud().keyDisable[0]->Parent()->LocalScale().x, 1.4f);
 }
 
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
