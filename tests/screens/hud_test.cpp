@@ -165,6 +165,9 @@ TEST_F(HudTest, AFetchedKeyFliesIntoItsSlot) {
   ASSERT_TRUE(Strike());
   ASSERT_TRUE(StepUntil([&] { return key.claimStatus->IsActiveSelf(); }));
   EXPECT_FALSE(key.wiggle->IsEnabled());
+  ASSERT_TRUE(StepUntil([&] { return !key.Object().IsActiveSelf(); }));
+  EXPECT_LT(glm::distance(key.animTween->Position(), Hud().GetPositionKey()), 0.05f)
+      << "it arrives at the slot";
   ASSERT_TRUE(StepUntil([&] { return claims > 0; }));
   EXPECT_EQ(winnerShots, 1);
   EXPECT_FALSE(Hud().keyDisable[0]->IsActiveSelf()) << "the first slot holds a key";
