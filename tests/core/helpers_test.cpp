@@ -47,6 +47,7 @@ TEST(NumberExt, ShortensAsWorkedOut) {
                {-123456, 8, 0, ",", "-123,456"}};
   for (const auto& row : cases)
     EXPECT_EQ(NumberExt::ToShortString(row.value, row.digit, row.precision, row.separator), row.text);
+  EXPECT_EQ(NumberExt::ToShortString(1999, 3, ","), "1K") << "the whole-number form has no decimals";
   EXPECT_EQ(NumberExt::ToShortString(999.6, 3, 2, ","), "1K");
   EXPECT_EQ(NumberExt::ToShortString(2.5, 3, 0, ","), "3");
   EXPECT_THROW(NumberExt::ToShortString(1e94, 3, 0, ","), std::out_of_range);
