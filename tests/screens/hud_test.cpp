@@ -174,6 +174,22 @@ TEST_F(HudTest, AFetchedKeyFliesIntoItsSlot) {
   EXPECT_GT(Hud().keyDisable[0]->Parent()->LocalScale().x, 1.4f);
 }
 
+// At the first level two combos of the least damage would win.
+TEST_F(HudTest, AQuickWinEarnsThreeStarsAndASlowerOneWhatItsHitsFilled) {
+  for (const auto& [weakTaps, stars] : {std::pair{0, 3}, {1, 0}}) {
+    SCOPED_TRACE(weakTaps);
+    Save().currentLevel = Save().currentLevelEnemy = 1;
+    Save().currentStarCollected = Save().lastStarCollected = 0;
+    BootToFirstTurn();
+    for (int tap = 0; tap < weakTaps; ++tap) ASSERT_TRUE(Strike(0.05f));
+    ASSERT_TRUE(StepUntil(IsHerosTurn));
+    Enemy().currentHP = 1;
+    ASSERT_TRUE(FightToResult(0.05f));
+    EXPECT_EQ(Save().currentStarCollected, stars);
+    Restart();
+  }
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();

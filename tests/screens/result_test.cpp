@@ -72,6 +72,25 @@ TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers)
               testing::ElementsAre("Source Lose_Round NoThank Coin 100", "Source Win_Round Ads Coin 7200"));
 }
 
+// After the fourth level of each location from the sixth level on, until the player has answered.
+TEST_F(ResultTest, TheRatingPromptComesWithTheResultOfEveryFourthLevel) {
+  BootToFirstTurn();
+  const struct {
+    int level;
+    bool isRated, isAsked;
+  } cases[] = {{4, false, false}, {8, false, true}, {9, false, false}, {12, true, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.level);
+    Save().currentLevel = row.level;
+    Save().isRated = row.isRated;
+    ShowResult(true, 100);
+    Step();
+    EXPECT_EQ(IsShowing("Rating"), row.isAsked);
+    if (const Ref<Dialog> rating = DialogManager::Ins()->FindDialog<Dialog>("Rating")) rating->Hide(true);
+    Step();
+  }
+}
+
 TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
   SetCoins(0);
   BootToFirstTurn();
