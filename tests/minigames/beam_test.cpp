@@ -68,6 +68,10 @@ TEST_F(BeamTest, AChargedBeamBurnsAPlanetAndTheResultPaysWhatWasCounted) {
   const std::int64_t fromAsteroids = Counted();
   EXPECT_GT(fromAsteroids, 0);
   StepSeconds(0.5);
+  EXPECT_GT(std::ranges::count_if(Hud().txtReward,
+                                  [](const auto& text) { return text->Object().Parent()->IsActiveSelf(); }),
+            1)
+      << "each payment floats up beside those before it";
   const Vec3 atPlanet = Beam().Object().Position();
   AwaitResult();
   EXPECT_EQ(Beam().Object().Position(), atPlanet) << "the first level's planet holds";
