@@ -104,6 +104,12 @@ TEST_F(Gallery, APurchaseAndAClaimSurviveACrashAndLeaveTheCoinsAlone) {
   EXPECT_EQ(UserCurrency::Ins()->Cash().Value(), 0);
 }
 
+TEST_F(Gallery, JustEnoughGemsBuy) {
+  UserCurrency::Ins()->Get("Gems")->AddValue(100 - Gems(), true);
+  TapAll({"Wild Tiger/Buy"});
+  EXPECT_EQ(Gems(), 0);
+}
+
 TEST_F(Gallery, TheWheelPaysWhatThePointerShowsAndThreefoldWhilePremium) {
   UserCurrency::Ins()->Get("Gems")->AddValue(1000, true);
   TapAll({"Labels/Wheels"});
