@@ -4,6 +4,7 @@
 #include "game/effects/key_obj.h"
 #include "screen_test.h"
 #include "screens/hud/in_game_view.h"
+#include "screens/hud/level_info_progress.h"
 
 namespace edgewise::test {
 namespace {
@@ -186,6 +187,30 @@ TEST_F(HudTest, AQuickWinEarnsThreeStarsAndASlowerOneWhatItsHitsFilled) {
     Enemy().currentHP = 1;
     ASSERT_TRUE(FightToResult(0.05f));
     EXPECT_EQ(Save().currentStarCollected, stars);
+    Restart();
+  }
+}
+
+// Four locations of four levels each, and after the last the first again.
+TEST_F(HudTest, TheLevelStripShowsTheLevelsOfThisLocationSoFarAndTheNextLocation) {
+  const struct { int level, node, location, next; } cases[] = {{2, 1, 0, 1}, {7, 2, 1, 2}, {15, 2, 3, 0}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.level);
+    Save().currentLevel = Save().currentLevelEnemy = row.level;
+    Save().isFreeSpin = false;  // No wheel in the way.
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    BootToFirstTurn();
+    const LevelInfoProgress& strip = *Hud().levelInfoProgress;
+    for (int node = 0; node < std::ssize(strip.nodeLevel); ++node) {
+      const Image& image = *strip.nodeLevel[node];
+      EXPECT_EQ(image.Object().IsActiveSelf(), node <= row.node) << node;
+      if (node <= row.node) {
+        EXPECT_EQ(image.color, node < row.node ? strip.colorPass : strip.colorCurrent) << node;
+      }
+    }
+    const auto& locations = GameConfig::Ins().locationConfig;
+    EXPECT_EQ(strip.currentMapImg->sprite, locations[row.location].icon);
+    EXPECT_EQ(strip.nextMapImg->sprite, locations[row.next].icon);
     Restart();
   }
 }
