@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "core/developer/cheat_panel.h"
 #include "engine/base/time.h"
 #include "game/effects/key_gacha_pool.h"
@@ -304,12 +307,22 @@ TEST_F(HudTest, ALostDuelIsRevivedOnceAndThenWon) {
   ExpectPanelShowsFighters();
 }
 
+// Each at the price of its own level.
 TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
-  SetCoins(GameConfig::Ins().GetUpgradeHpPrice(1));
+  Save().currentMaxHpLevel = 3;
+  const std::int64_t price = GameConfig::Ins().GetUpgradeHpPrice(3);
+  SetCoins(static_cast<double>(price));
   BootToFirstTurn();
+  std::vector<std::string> reports;
+  GameEvent::Ins()->onResourceChanged.Add(
+      GameEvent::Ins(),
+      [&](const auto& flow, const auto& type, const auto& item, const auto& currency, int amount, int) {
+        reports.push_back(fmt::format("{} {} {} {} {}", flow, type, item, currency, amount));
+      });
   ASSERT_TRUE(TapButton("UpgradeHealth", 0));
   EXPECT_EQ(Coins(), 0);
-  EXPECT_TRUE(ShowsText("HEATH(2)"));
+  EXPECT_TRUE(ShowsText("HEATH(4)"));
+  EXPECT_THAT(reports, testing::ElementsAre(fmt::format("Sink Upgrade HpUp Coin {}", price)));
   ExpectPanelShowsFighters();
 
   Ads().SetFill(platform::AdFill::Skip);
@@ -332,7 +345,7 @@ TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
 
   KillAndRestart();
   EXPECT_EQ(Save().currentPowerLevel, 2);
-  EXPECT_EQ(Save().currentMaxHpLevel, 2);
+  EXPECT_EQ(Save().currentMaxHpLevel, 4);
   EXPECT_EQ(Coins(), 0);
 }
 
