@@ -131,6 +131,7 @@ TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInThe
   Step();
   EXPECT_EQ(Scene::Current().Name(), "Boot");
   EXPECT_TRUE(StepUntil([] { return Scene::Current().Name() == "Plain" && !IsShowing("Loading"); }, 5));
+  EXPECT_TRUE(platform::HeadlessWindowOf(*device).KeepsAwake()) << "the screen stays on while the game runs";
 
   // A player who closes the window at once waits for nothing to load.
   Restart();
@@ -212,9 +213,13 @@ TEST_F(FrameworkTest, SoundSwitchesChannelsAndHapticGaps) {
     source.DoHaptic();
     StepSeconds(pause);
   }
-  HapticManager::Ins()->SwitchHaptic();
+  Clock().ShiftWallClock(-3600);
   source.DoHaptic();
-  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 2u);
+  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 3u) << "a clock set back does not hold it up";
+  HapticManager::Ins()->SwitchHaptic();
+  StepSeconds(2);
+  source.DoHaptic();
+  EXPECT_EQ(platform::HapticsRecorderOf(*device).played.size(), 3u);
 }
 
 TEST_F(FrameworkTest, AChannelPlaysOneOfItsSourcesAtATime) {

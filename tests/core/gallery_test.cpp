@@ -16,6 +16,7 @@
 #include "game/effects/pool_manager.h"
 #include "game/fighter/player.h"
 #include "game/user_save_data.h"
+#include "screens/hud/combo_text_fx.h"
 #include "support/game_test.h"
 
 namespace edgewise {
@@ -109,6 +110,12 @@ TEST_F(Gallery, AnItemKeptOutOfTheShopIsNotOffered) {
   BootInto("Gallery");
   EXPECT_TRUE(ShowsText("Novice"));
   EXPECT_FALSE(ShowsText("Wanderer"));
+}
+
+TEST_F(Gallery, JustEnoughGemsBuy) {
+  UserCurrency::Ins()->Get("Gems")->AddValue(100 - Gems(), true);
+  TapAll({"Wild Tiger/Buy"});
+  EXPECT_EQ(Gems(), 0);
 }
 
 TEST_F(Gallery, TheWheelPaysWhatThePointerShowsAndThreefoldWhilePremium) {
@@ -245,12 +252,29 @@ TEST_F(Gallery, TheDuelPageRunsWhatTheDuelLeavesUnused) {
   const SceneObject& arena = *Scene::FindObject("Arena");
   TapAll({"Labels/Duel"});
   EXPECT_TRUE(arena.IsActiveSelf() && !garden.IsEnabled());
+  EXPECT_TRUE(Scene::FindObject("Arena/Scenery")->IsActive()) << "the location's loader switches it on";
 
+  const Player& hero = *Scene::FindObject("Arena/Hero")->Get<Player>();
+  const Player& rival = *Scene::FindObject("Arena/Rival")->Get<Player>();
+  for (const Player* fighter : {&hero, &rival}) {
+    EXPECT_TRUE(fighter->mainWp && fighter->mainWp->IsActive()) << "armed with a katana";
+    EXPECT_TRUE(fighter->subWp && fighter->subWp->IsActive()) << "and a shield on the hip";
+    EXPECT_EQ(fighter->m_MaxHP, GameConfig::Ins().GetHpAtLevel(10));
+  }
+
+  // The first slash lands on the rival, the second beside the hero.
   const Pool& slashes = PoolManager::GetPool("GallerySlash");
+  const auto slashesNear = [&](const Player& fighter) {
+    return std::ranges::count_if(slashes.sceneObjects, [&](const auto& copy) {
+      const Vec3 apart = copy->Position() - fighter.Object().Position();
+      return copy->IsActiveSelf() && glm::length(Vec2(apart.x, apart.z)) < 1;
+    });
+  };
   TapAll({"Buttons/Slash"});
-  EXPECT_TRUE(
-      std::ranges::any_of(slashes.sceneObjects, [](const auto& copy) { return copy->IsActiveSelf(); }));
-  TapAll({"Buttons/Slash", "Buttons/Slash"});
+  EXPECT_EQ(slashesNear(rival), 1);
+  TapAll({"Buttons/Slash"});
+  EXPECT_EQ(slashesNear(hero), 1);
+  TapAll({"Buttons/Slash"});
   const auto& texts = HitFxManager::Ins()->txtPool.poolObjs;
   EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) {
     return text->IsActiveSelf() && text->template Get<WorldText>()->text == "1250";
@@ -267,27 +291,51 @@ TEST_F(Gallery, TheDuelPageRunsWhatTheDuelLeavesUnused) {
   StepSeconds(3.5);
   EXPECT_EQ(keysShown(), 0);
 
-  for (const char* label : {"NICE!", "GOOD!"}) {
+  // Each hit slides in its label; the sixth tap sends the caption back beyond the left edge.
+  const UiRect& caption = *Scene::Find<ComboTextFx>()->rectTransform;
+  const float waiting = caption.AnchoredPosition().x;
+  const char* before = nullptr;
+  for (const char* label : {"NICE!", "GOOD!", "GREAT!", "SUPER!", "PERFECT!"}) {
     TapAll({"Buttons/Combo"});
     StepSeconds(0.6);
     EXPECT_TRUE(ShowsText(label)) << label;
+    if (before) {
+      EXPECT_FALSE(ShowsText(before)) << "the label before fades away";
+    }
+    before = label;
   }
+  EXPECT_GT(caption.AnchoredPosition().x, 0);
+  TapAll({"Buttons/Combo"});
+  StepSeconds(0.6);
+  EXPECT_EQ(caption.AnchoredPosition().x, waiting);
 
-  const Player& hero = *Scene::FindObject("Arena/Hero")->Get<Player>();
+  const Animator& dummy = *Scene::FindObject("Arena/Dummy/Model")->Get<Animator>();
   TapAll({"Buttons/Face"});
   const auto& faces = GameConfig::Ins().MainPlayer().expressionSprites;
   EXPECT_EQ(hero.faceRenderer->SharedMaterial().texture,
             std::ranges::find(faces, FaceExpression::Angry, &PlayerExpression::faceExpression)->faceSprite);
+  EXPECT_EQ(dummy.CurrentState(), "Angry") << "the dummy poses the same face";
 
-  const Animator& dummy = *Scene::FindObject("Arena/Dummy/Model")->Get<Animator>();
   for (int strike = 0; strike < 5; ++strike) TapAll({"Buttons/Strike"});
   Step(10);
   EXPECT_EQ(dummy.CurrentState(), "Dead_1");
+  Send(platform::KeyEvent{"Escape"});
+  Step(10);
+  EXPECT_EQ(dummy.CurrentState(), "FightIdle") << "Escape stands it up again";
 
+  // The arrow runs to and fro under the bar until the bar stops, and stops with it.
+  const SceneObject& arrow = *Scene::FindObject("Arena/Rail/Arrow");
+  const auto arrowMoves = [&] {
+    const Vec3 before = arrow.LocalPosition();
+    Step(6);
+    return arrow.LocalPosition() != before;
+  };
   const PowerBar& bar = *Scene::FindObject("Arena/PowerBar")->Get<PowerBar>();
   EXPECT_TRUE(bar.IsWaitingForTap());
+  EXPECT_TRUE(arrowMoves());
   TapAll({"Buttons/Bar"});
   EXPECT_FALSE(bar.IsWaitingForTap());
+  EXPECT_FALSE(arrowMoves());
   EXPECT_TRUE(ShowsText("Go"));
 
   TapAll({"Labels/Garden"});

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "core/developer/fake_name.h"
@@ -45,6 +47,7 @@ TEST(NumberExt, ShortensAsWorkedOut) {
                {-123456, 8, 0, ",", "-123,456"}};
   for (const auto& row : cases)
     EXPECT_EQ(NumberExt::ToShortString(row.value, row.digit, row.precision, row.separator), row.text);
+  EXPECT_EQ(NumberExt::ToShortString(1999, 3, ","), "1K") << "the whole-number form has no decimals";
   EXPECT_EQ(NumberExt::ToShortString(999.6, 3, 2, ","), "1K");
   EXPECT_EQ(NumberExt::ToShortString(2.5, 3, 0, ","), "3");
   EXPECT_THROW(NumberExt::ToShortString(1e94, 3, 0, ","), std::out_of_range);
@@ -132,16 +135,17 @@ TEST_F(HelpersTest, TheXorshiftGeneratorSeedsItselfOnceAndShiftsWithItsSign) {
   }
 }
 
+// One draw gives the high digits and another the eight low ones, so most values reach the letter units.
 TEST_F(HelpersTest, ARandomValueForTheFormatterHasManyDigits) {
-  bool reachedHighDigits = false;
+  int withLetterUnit = 0;
   for (int draw = 0; draw < 50; ++draw) {
     const double value = NumberExt::RandomValue();
     EXPECT_EQ(value, std::floor(value));
     EXPECT_GE(value, 0);
     EXPECT_LT(value, 2147483647.0 * 1e8);
-    reachedHighDigits |= value >= 1e8;
+    withLetterUnit += std::islower(NumberExt::ToShortString(value, 3, 0, ",").back()) != 0;
   }
-  EXPECT_TRUE(reachedHighDigits);
+  EXPECT_GE(withLetterUnit, 45) << "nearly every value is 10^15 or more";
 }
 
 TEST_F(HelpersTest, ARectangleCountsTheCornersThatACameraSees) {

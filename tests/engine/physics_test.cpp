@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/time.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
@@ -137,6 +138,20 @@ TEST_F(PhysicsTest, WhatIsPlacedWhileHiddenSweepsNothing) {
   ball.Object().SetActive(false);
   ball.Object().SetPosition({0, -5, 0});
   ball.Object().SetActive(true);
+  Step(2);
+  EXPECT_THAT(heard, ElementsAre());
+}
+
+// As during an advertisement, when the finger still moves the blade.
+TEST_F(PhysicsTest, ABladeMovedWhileTheClockStandsStillCutsNothing) {
+  Ball("Fruit", {}).useGravity = false;
+  SphereCollider& blade = Blade({-3, 0, 0});
+  Listen(blade);
+  Step();
+  Time::SetScale(0);
+  blade.Object().SetPosition({3, 0, 0});
+  Step(2);
+  Time::SetScale(1);
   Step(2);
   EXPECT_THAT(heard, ElementsAre());
 }

@@ -62,6 +62,13 @@ TEST_F(Render, CamerasFollowTheirMasksAndOrder) {
   EXPECT_TRUE(Named<MeshRenderer>("Near").mesh->Vertices().empty());
 }
 
+TEST_F(Render, AThingWhoseMiddleIsOutOfViewStillShowsItsEdge) {
+  Load(R"({"position": [2, 0, 0], "scale": 4,
+           "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit", "color": "#ff0000"}}})");
+  ASSERT_FALSE(Camera::Main()->FrustumPlanes().Contains({2, 0, 0}));
+  EXPECT_THAT(Seen({0.3f, 0, 0}), Shows(kRed));
+}
+
 TEST_F(Render, TransparentThingsGoByOrderAndThenFromFarToNear) {
   Load(
       R"({"name": "Near", "LineRenderer": {"positions": [[-1, 0, 0], [1, 0, 0]], "material": {"color": "#ff000080"}}},

@@ -53,6 +53,19 @@ class Diarist : public Component {
 
 EDGEWISE_COMPONENT(Diarist, Ring, Note)
 
+/// Takes an object out of harm's way when it is destroyed itself.
+class Rescuer final : public Component {
+ public:
+  Ref<SceneObject> rescued;
+
+ private:
+  void OnDestroy() override { rescued->SetParent({}); }
+
+  EDGEWISE_FIELDS(Rescuer, (Component), rescued)
+};
+
+EDGEWISE_COMPONENT(Rescuer)
+
 using SceneTest = test::EngineTest;
 
 TEST_F(SceneTest, LifeCycleRunsInOrderAndASceneIsCreatedBeforeAnyOfItStarts) {
@@ -115,6 +128,19 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfFromAnyOfItsCallbacks) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(self);
   }
+}
+
+TEST_F(SceneTest, AChildThatItsParentTakesAwayWhileItIsDestroyedLivesOn) {
+  SceneObject& parent = Scene::Create("parent");
+  const Ref<Diarist> child = Scene::Create("child", parent).Add<Diarist>();
+  parent.Add<Rescuer>().rescued = child->Object();
+  Step();
+  parent.Destroy();
+  Step();
+  TakeDiary();
+  Step();
+  ASSERT_TRUE(child);
+  EXPECT_THAT(TakeDiary(), testing::Contains("child:update"));
 }
 
 TEST_F(SceneTest, AStaleHandleReadsAsEmptyAndUsingItIsAFaultThatSparesTheFrame) {
@@ -225,6 +251,7 @@ TEST_F(SceneTest, BadContentIsAnsweredWithFilePathAndReason) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"name": })", "parse error at line 1"},
       {R"({"position": [1, 2]})", "position: expected a list of 3 numbers, found a list of 2"},
+      {R"({"scale": [1, 2, 3, 4]})", "scale: expected a list of 3 numbers, found a list of 4"},
       {R"({"children": [{}, {"Diarist": {"count": 1.5}}]})",
        "children[1].Diarist.count: expected a whole number, found 1.5"},
       {R"({"Diarist": {"count": 3000000000}})", "Diarist.count: expected a whole number from"},

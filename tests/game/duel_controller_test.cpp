@@ -138,6 +138,23 @@ TEST_F(DuelController, ATapStartsOneComboOfItsWorth) {
   EXPECT_FALSE(Game().powerBar->Object().IsActive());
 }
 
+// The fourth level of each location is played as a duel too while the fruit game is off.
+TEST_F(DuelController, EveryKnockOutDropsAKeyButThatOfAChallenge) {
+  SwitchFruitGameOff();
+  for (const auto& [level, keys] : {std::pair{3, 1}, {4, 0}}) {
+    SCOPED_TRACE(level);
+    Save().keysGacha = 0;
+    StartAt(level);
+    Game().Enemy()->currentHP = 1;
+    Game().powerBar->dollyCart->position = 0.5f;
+    Game().SwitchGameState(GameState::Fight);
+    ASSERT_TRUE(StepUntil([] { return Game().Enemy()->isKO; }));
+    StepSeconds(1);
+    EXPECT_EQ(Save().keysGacha, keys);
+    Restart();
+  }
+}
+
 TEST_F(DuelController, ATapBeforeTheBarShowsIsIgnoredAndTheTurnGoesOn) {
   // The level before leaves the bar with a damage figure, and every level's set-up starts its cursor hidden.
   StartAt(1);

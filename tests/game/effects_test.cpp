@@ -1,12 +1,17 @@
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/scene/register.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "game/duel/map_loader.h"
 #include "game/effects/hit_fx_manager.h"
+#include "game/effects/key_gacha_pool.h"
 #include "game/effects/key_obj.h"
 #include "game/effects/particle_effect_manager.h"
 #include "game/effects/pool_manager.h"
 #include "game/effects/utility_handler.h"
+#include "game/user_save_data.h"
 #include "support/test_engine.h"
 
 namespace edgewise {
@@ -145,13 +150,80 @@ TEST_F(Effects, BlockedAndBoostedHitsLookTheirPart) {
   }
 }
 
-TEST_F(Effects, AShownKeySwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
+TEST_F(Effects, AHitsNumberStartsOnTheAttackersSideAndItsSparkFacesTheWayOfTheBlow) {
+  AddManagers();
+  HitFxManager& fx = *HitFxManager::Ins();
+  for (const PlayerPos victim : {PlayerPos::Player1, PlayerPos::Player2}) {
+    fx.ShowFx(12, victim, HitPos::None, Vec3(0), false, false, -1, false);
+    const float x = Scene::Find<WorldText>()->Object().Position().x;
+    EXPECT_EQ(x > 0, victim == PlayerPos::Player2) << x;
+    StepSeconds(fx.time2Live + 0.1);
+  }
+
+  const struct {
+    HitPos hitPos;
+    float yaw;
+    const PoolObject& sparks;
+  } cases[] = {{HitPos::Hight, -90, fx.heightFxPool},
+               {HitPos::HightLeft, 0, fx.heightFxPool},
+               {HitPos::HightRight, 180, fx.heightFxPool},
+               {HitPos::LowRight, -180, fx.lowFxPool}};
+  for (const auto& [hitPos, yaw, sparks] : cases) {
+    fx.ShowFx(12, PlayerPos::Player2, hitPos, Vec3(0), false, false, -1, true);
+    const auto shown =
+        std::ranges::find_if(sparks.poolObjs, [](const auto& copy) { return copy->IsActiveSelf(); });
+    ASSERT_NE(shown, sparks.poolObjs.end());
+    const Vec3 facing = (*shown)->Rotation() * kForward, wanted = FromEuler({0, yaw, 0}) * kForward;
+    EXPECT_NEAR(glm::distance(facing, wanted), 0, 1e-3f) << static_cast<int>(hitPos);
+    StepSeconds(fx.time2Live + 0.1);
+  }
+}
+
+TEST_F(Effects, AMapLoaderSwitchesItsObjectsOffUnlessItIsToldToLoadThem) {
+  for (const bool ignoreLoad : {false, true}) {
+    const std::string name = fmt::format("map_{}", ignoreLoad);
+    content.Write("templates/" + name + ".json",
+                  fmt::format(R"({{"MapLoader": {{"ignoreLoad": {}, "loaderObjects": ["Scenery"]}},
+                                   "children": [{{"name": "Scenery", "active": {}}}]}})",
+                              ignoreLoad, !ignoreLoad));
+    const SceneObject& loader = Instantiate(LoadTemplate(name));
+    EXPECT_EQ(loader.Find("Scenery")->IsActiveSelf(), ignoreLoad) << name;
+  }
+}
+
+TEST_F(Effects, AKeyDropsOnlyWhenTheLevelReservedOneAndCountsOnce) {
+  AddManagers();
+  KeyGachaPool& keys = *KeyGachaPool::Ins();
+  const int held = UserSaveData::Ins()->keysGacha;
+  keys.ShowKey({1, 0, 2});
+  EXPECT_EQ(Shown(keys.keyPool), 0);
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, held);
+
+  const Ref<SceneObject> key = keys.GetKeyFromPool();
+  EXPECT_FALSE(key->IsActiveSelf()) << "reserved out of sight";
+  keys.ShowKey({1, 0, 2});
+  EXPECT_EQ(Shown(keys.keyPool), 1);
+  EXPECT_TRUE(key->IsActiveSelf());
+  EXPECT_NEAR(glm::distance(key->Position(), Vec3(1, 0.9f, 2)), 0, 1e-5f);
+  EXPECT_EQ(UserSaveData::Ins()->keysGacha, held + 1);
+  keys.ResetPool();
+  EXPECT_EQ(Shown(keys.keyPool), 0);
+}
+
+TEST_F(Effects, AShownKeyStandsUprightAndSwellsFromTheSizeItHasToTwiceAndSettlesAtOne) {
   SceneObject& pickup = Instantiate(LoadTemplate("duel/key"));
   SceneObject& key = *pickup.Get<KeyObj>()->key;
+  SceneObject& flier = *pickup.Get<KeyObj>()->animTween;
   StepSeconds(1);
   pickup.SetActive(false);
-  key.SetLocalScale(0.7f);  // Whatever size it was left at.
+  // Whatever a shake and a flight to the key slot left it at.
+  key.SetLocalScale(0.7f);
+  key.SetLocalEuler({0, 0, 80});
+  flier.SetLocalEuler({30, 60, 120});
+  flier.SetLocalPosition({2, 3, 0});
   pickup.SetActive(true);
+  EXPECT_EQ(flier.LocalPosition(), Vec3(0));
+  for (const SceneObject* part : {&key, &flier}) EXPECT_NEAR(glm::length(part->LocalEuler()), 0, 0.01f);
   Step();
   EXPECT_GT(key.LocalScale().x, 0.7f);
   Step(23);  // 0.4 s in all.

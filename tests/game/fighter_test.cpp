@@ -174,9 +174,12 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
     Square(*enemy, health);
     hero->BlockDameActive();
     StepSeconds(2);
+    AudioSource& voice = *hero->sfxPlayer->audioSource;
+    voice.SetVolume(0.5f);
     enemy->DoCombo(1000, 2);
     while (enemy->isMyTurn && !HasFailure()) {
       EXPECT_EQ(hero->animator->CurrentState(), "Defend");
+      EXPECT_EQ(voice.Volume(), 0.5f) << "the voice keeps its volume";
       Step();
     }
     EXPECT_FALSE(hero->isBlockActive);
@@ -185,6 +188,41 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
     EXPECT_LE(health - hero->currentHP, health == kPlenty ? 190 : 95);
   }
   EXPECT_EQ(cries, 0) << "a blow on the guard draws no cry";
+}
+
+TEST_F(Fighters, TheOpponentAttacksThreeRealSecondsAfterItsTurnBeginsInRangeEvenInSlowMotion) {
+  StartDuel();
+  int attacks = 0;
+  GameEvent::Ins()->onEnemyDoingCombo.Add(hero, [&] { ++attacks; });
+  for (const float timeScale : {1.f, 0.5f}) {
+    SCOPED_TRACE(timeScale);
+    attacks = 0;
+    Square(*enemy, kPlenty);
+    enemy->ActiveTurn();
+    Time::SetScale(timeScale);
+    int frames = 0;
+    for (; attacks == 0 && frames < 10 * kFramesPerSecond; ++frames) Step();
+    EXPECT_NEAR(frames, 3 * kFramesPerSecond, 2);
+    Time::SetScale(1);
+    ASSERT_TRUE(TurnPasses(*enemy));
+  }
+}
+
+// Above a third of its health it defies the attacker, and from there down it cowers.
+TEST_F(Fighters, TheWaitingFighterTauntsBoldlyUntilItsHealthIsLow) {
+  StartDuel();
+  hero->ActiveTurn();  // The walk onto the stage leaves no time for taunts; a turn does.
+  const auto tauntsWith = [&](const std::vector<Asset<AnimationClip>>& clips) {
+    return StepUntil(
+        [&] {
+          return std::ranges::any_of(
+              clips, [&](const auto& clip) { return clip->Name() == enemy->animator->CurrentState(); });
+        },
+        10);
+  };
+  EXPECT_TRUE(tauntsWith(GameConfig::Ins().defiantClip));
+  enemy->currentHP = enemy->m_MaxHP / 3;
+  EXPECT_TRUE(tauntsWith(GameConfig::Ins().terrifyClip));
 }
 
 TEST_F(Fighters, AClipAfterAFallBringsBackTheModelEvenOfTheSpider) {
@@ -253,6 +291,9 @@ TEST_F(Fighters, EvenAnInstantReviveGivesTenHealthAndOneTurn) {
   Square(*enemy, 5);
   enemy->DoCombo(100, 1);
   ASSERT_TRUE(StepUntil([&] { return results == 1; }));
+  const std::int64_t fallenAt = hero->currentHP;
+  hero->Add20HP(50);
+  EXPECT_EQ(hero->currentHP, fallenAt) << "a heal that comes too late raises no one";
   const int turns = hero->turnCount;
   manager->SetUpMoreTurn();
   StepSeconds(8);

@@ -1,5 +1,7 @@
 #include "game/config/game_config.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,16 @@ TEST_F(GameConfigTest, ABadEntryIsNamed) {
     std::filesystem::remove(content.Path() / path);
     Restart();
   }
+}
+
+TEST_F(GameConfigTest, AnOpponentsDamageStraysUpToTenEitherWay) {
+  const GameConfig& config = GameConfig::Ins();
+  std::set<std::int64_t> drawn;
+  for (int draw = 0; draw < 400; ++draw)
+    drawn.insert(config.GetCompDameAtLevel(3) - config.GetDameAtLevel(3));
+  EXPECT_EQ(drawn.size(), 21u);
+  EXPECT_EQ(*drawn.begin(), -10);
+  EXPECT_EQ(*drawn.rbegin(), 10);
 }
 
 TEST_F(GameConfigTest, BothFamiliesOfCombosShareOneList) {

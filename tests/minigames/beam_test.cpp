@@ -68,6 +68,10 @@ TEST_F(BeamTest, AChargedBeamBurnsAPlanetAndTheResultPaysWhatWasCounted) {
   const std::int64_t fromAsteroids = Counted();
   EXPECT_GT(fromAsteroids, 0);
   StepSeconds(0.5);
+  EXPECT_GT(std::ranges::count_if(Hud().txtReward,
+                                  [](const auto& text) { return text->Object().Parent()->IsActiveSelf(); }),
+            1)
+      << "each payment floats up beside those before it";
   const Vec3 atPlanet = Beam().Object().Position();
   AwaitResult();
   EXPECT_EQ(Beam().Object().Position(), atPlanet) << "the first level's planet holds";
@@ -103,6 +107,26 @@ TEST_F(BeamTest, AtALaterLevelItBreaksThroughToTheLastPlanetHoweverItIsSteered) 
   EXPECT_GE(Counted(), 600 + 600 + 200);
   EXPECT_EQ(Counted(), UserSaveData::Ins()->lastUnreceiveCoin);
   EXPECT_NEAR(Hud().slider->Value(), 1, 0.05f);
+}
+
+// A screen twice as sharp takes twice the pixels for the same drag.
+TEST_F(BeamTest, ADragSteersAsFarOnAnyScreenForTheSameShareOfIt) {
+  std::vector<Vec3> strays;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+    deviceOptions.size = size;
+    Restart();
+    BootInto("BeamScene");
+    ShootPerfectly();
+    ASSERT_TRUE(StepUntil([] { return Beam().isFlying; }));
+    const Vec2 screen(size);
+    Finger(Kind::Press, screen * 0.5f);
+    Finger(Kind::Move, screen * Vec2(0.6f, 0.45f));
+    strays.push_back(Beam().innerCollider->Object().Position() - Beam().Object().Position());
+    Finger(Kind::Release);
+  }
+  EXPECT_GT(glm::length(strays[0]), 0.5f);
+  EXPECT_LT(glm::length(strays[0]), Beam().steerLimit - 1) << "short of the limit";
+  EXPECT_LT(glm::distance(strays[0], strays[1]), 0.01f);
 }
 
 TEST_F(BeamTest, AShotAtTheRingsFullSizeEndsAtThePlanetLine) {

@@ -376,7 +376,9 @@ TEST(Preferences, KeepTheirValuesAndTypesAcrossLaunches) {
   EXPECT_EQ(preferences->GetString("empty", "fallback"), "");
   EXPECT_EQ(preferences->GetInt("code"), -7);
   EXPECT_EQ(preferences->GetString("code", "fallback"), "fallback");
+  EXPECT_EQ(preferences->GetFloat("code", 2.5f), 2.5f);
   EXPECT_EQ(preferences->GetFloat("volume"), 0.1f);
+  EXPECT_EQ(preferences->GetInt("volume", 3), 3);
   EXPECT_FALSE(preferences->Has("gone"));
 }
 

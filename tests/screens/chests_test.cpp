@@ -161,5 +161,31 @@ TEST_F(ChestTest, AVisitCutShortKeepsItsPrizesAndGoesOnWithTheChestsLeft) {
   EXPECT_EQ(Save().gachaTimes, 1);
 }
 
+TEST_F(ChestTest, KeysBoughtAndAVisitClosedAreSavedAtOnce) {
+  BootToRoom(3, false);
+  OpenChests(3);
+  ASSERT_TRUE(TapButton("KeysAd"));
+  ASSERT_TRUE(StepUntil([] { return Save().keysGacha == 3; }));
+  KillAndRestart();
+  EXPECT_EQ(Save().keysGacha, 3) << "the advertisement's keys";
+
+  BootInto();
+  OpenChests(3);
+  Save().keysGacha = 3;  // Spare keys for the next visit.
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  KillAndRestart();
+  EXPECT_EQ(Save().chestOpened, 0) << "the next visit has every chest";
+}
+
+TEST_F(ChestTest, AVisitCutShortWithTooFewKeysLeftIsOverAndTheNextHasEveryChest) {
+  BootToRoom(3, false);
+  OpenChests(2);
+  KillAndRestart();
+  BootInto();
+  ASSERT_TRUE(StepUntil(IsHerosTurn)) << "one key opens no room";
+  EXPECT_EQ(Save().keysGacha, 1);
+  EXPECT_EQ(Save().chestOpened, 0);
+}
+
 }  // namespace
 }  // namespace edgewise::test

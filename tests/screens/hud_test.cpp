@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/developer/cheat_panel.h"
 #include "engine/base/time.h"
+#include "game/effects/key_gacha_pool.h"
+#include "game/effects/key_obj.h"
 #include "screen_test.h"
 #include "screens/hud/in_game_view.h"
+#include "screens/hud/level_info_progress.h"
 
 namespace edgewise::test {
 namespace {
@@ -77,6 +81,155 @@ TEST_F(HudTest, TheHealthPanelAgreesWithTheFightersThroughADuelWithEveryBoost) {
   ExpectPanelShowsFighters();
   EXPECT_EQ(Hud().battleInfoPanel->Theirs().Current(), 0);
   EXPECT_EQ(Save().potionBoostItem + Save().defendBoostItem + Save().powerBoostItem, 0);
+}
+
+TEST_F(HudTest, TheDoubleDamageBoostDoublesTheBarAndTheComboAfterIt) {
+  constexpr std::int64_t kEndless = 1'000'000;
+  Save().powerBoostItem = 1;
+  BootToFirstTurn();
+  Enemy().currentHP = kEndless;
+  const auto dealtByATap = [this] {
+    const std::int64_t before = Enemy().currentHP;
+    EXPECT_TRUE(Strike());
+    EXPECT_TRUE(StepUntil(IsHerosTurn));
+    return before - Enemy().currentHP;
+  };
+  const std::int64_t plain = dealtByATap();
+  ASSERT_GT(plain, 0);
+  ASSERT_TRUE(TapButton("/PowerUp"));
+  const std::int64_t full = GameConfig::Ins().GetDameAtLevel(Save().currentPowerLevel);
+  EXPECT_EQ(PowerBar::Ins()->txtDame->text, std::to_string(2 * full));
+  EXPECT_EQ(dealtByATap(), 2 * plain);
+}
+
+TEST_F(HudTest, TheStarBarCountsWholeStarsAndCelebratesTheThird) {
+  BootToFirstTurn();
+  StarBar& bar = *Hud().starBar;
+  bar.InitBar();
+  const auto isPunched = [&] {
+    return std::ranges::any_of(
+        bar.starSlotFill, [](const auto& slot) { return slot->Object().Parent()->LocalScale().x > 1.01f; });
+  };
+  for (const auto& [fill, stars, isCelebrating] :
+       {std::tuple{1.2f, 1, false}, {1.4f, 2, false}, {0.4f, 3, true}}) {
+    SCOPED_TRACE(stars);
+    bar.Fill(fill);
+    EXPECT_EQ(StepUntil(isPunched, 0.5), isCelebrating);
+    EXPECT_EQ(bar.GetCollectedStar(), stars);
+  }
+  EXPECT_FLOAT_EQ(bar.starSlotFill[1]->fillAmount, 1);
+}
+
+// Bought or for an advertisement alike.
+TEST_F(HudTest, EachTurnOffersOnlyTheBoostsThatCanServeIt) {
+  Save().currentLevelEnemy = 12;
+  BootToFirstTurn();
+  const auto offered = [](const std::string& boost) {
+    return FindButton("/" + boost) || FindButton(boost + "Ad");
+  };
+  const auto offers = [&] { return std::tuple{offered("PowerUp"), offered("Heal"), offered("Block")}; };
+  EXPECT_EQ(offers(), std::tuple(false, false, false)) << "none before the first tap";
+
+  ASSERT_TRUE(Strike(0.1f));
+  ASSERT_TRUE(StepUntil([&] { return offered("Block"); }));
+  EXPECT_EQ(offers(), std::tuple(false, false, true)) << "the opponent's turn, the hero unhurt";
+  ASSERT_TRUE(StepUntil([&] { return !offered("Block"); }, 5)) << "the attack takes the block away";
+
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  ASSERT_LT(Hero().currentHP, Hero().m_MaxHP);
+  EXPECT_EQ(offers(), std::tuple(true, true, false)) << "the hero's turn, hurt";
+}
+
+TEST_F(HudTest, TheHitCounterAndTheBoostBadgesShowTheirFigures) {
+  Save().powerBoostItem = 0;
+  Save().defendBoostItem = 2;
+  BootToFirstTurn();
+  HitCounter& counter = *Hud().hitCounter;
+  const NumberBySprite& digits = *counter.number;
+  const struct {
+    int hits;
+    bool isPlural;
+    int first, second;  ///< The second digit is -1 when it is hidden.
+  } cases[] = {{1, false, 1, -1}, {2, true, 2, -1}, {12, true, 1, 2}, {30, true, 3, 0}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.hits);
+    counter.UpdateHit(row.hits);
+    EXPECT_EQ(counter.hit->Object().IsActiveSelf(), !row.isPlural);
+    EXPECT_EQ(counter.hits->Object().IsActiveSelf(), row.isPlural);
+    EXPECT_EQ(digits.number1->sprite, digits.numberSprite[row.first]);
+    EXPECT_EQ(digits.number2->Object().IsActiveSelf(), row.second >= 0);
+    if (row.second >= 0) {
+      EXPECT_EQ(digits.number2->sprite, digits.numberSprite[row.second]);
+    }
+  }
+
+  // A boost in stock shows its count; one without shows the advertisement's mark instead.
+  for (const BootItem* badge : {&*Hud().bootPower, &*Hud().bootDefend}) {
+    const bool isStocked = badge == &*Hud().bootDefend;
+    EXPECT_EQ(badge->amountTxt->Object().Parent()->IsActiveSelf(), isStocked);
+    EXPECT_EQ(badge->adsObj->IsActiveSelf(), !isStocked);
+  }
+  EXPECT_EQ(Hud().bootDefend->amountTxt->GetText(), "2");
+}
+
+// It stops wiggling and flies into its slot, which swells as the camera turns to the winner.
+TEST_F(HudTest, AFetchedKeyFliesIntoItsSlot) {
+  BootToFirstTurn();
+  int claims = 0, winnerShots = 0;
+  GameEvent::Ins()->claimRewardWhenHaveKey.Add(GameEvent::Ins(), [&] { ++claims; });
+  GameEvent::Ins()->onFocusWinner.Add(GameEvent::Ins(), [&](bool isWin) { winnerShots += isWin; });
+  const KeyObj& key = *KeyGachaPool::Ins()->CurrentKey()->Get<KeyObj>();
+  Enemy().currentHP = 1;
+  ASSERT_TRUE(Strike());
+  ASSERT_TRUE(StepUntil([&] { return key.claimStatus->IsActiveSelf(); }));
+  EXPECT_FALSE(key.wiggle->IsEnabled());
+  ASSERT_TRUE(StepUntil([&] { return !key.Object().IsActiveSelf(); }));
+  EXPECT_LT(glm::distance(key.animTween->Position(), Hud().GetPositionKey()), 0.05f)
+      << "it arrives at the slot";
+  ASSERT_TRUE(StepUntil([&] { return claims > 0; }));
+  EXPECT_EQ(winnerShots, 1);
+  EXPECT_FALSE(Hud().keyDisable[0]->IsActiveSelf()) << "the first slot holds a key";
+  EXPECT_GT(Hud().keyDisable[0]->Parent()->LocalScale().x, 1.4f);
+}
+
+// At the first level two combos of the least damage would win.
+TEST_F(HudTest, AQuickWinEarnsThreeStarsAndASlowerOneWhatItsHitsFilled) {
+  for (const auto& [weakTaps, stars] : {std::pair{0, 3}, {1, 0}}) {
+    SCOPED_TRACE(weakTaps);
+    Save().currentLevel = Save().currentLevelEnemy = 1;
+    Save().currentStarCollected = Save().lastStarCollected = 0;
+    BootToFirstTurn();
+    for (int tap = 0; tap < weakTaps; ++tap) ASSERT_TRUE(Strike(0.05f));
+    ASSERT_TRUE(StepUntil(IsHerosTurn));
+    Enemy().currentHP = 1;
+    ASSERT_TRUE(FightToResult(0.05f));
+    EXPECT_EQ(Save().currentStarCollected, stars);
+    Restart();
+  }
+}
+
+// Four locations of four levels each, and after the last the first again.
+TEST_F(HudTest, TheLevelStripShowsTheLevelsOfThisLocationSoFarAndTheNextLocation) {
+  const struct { int level, node, location, next; } cases[] = {{2, 1, 0, 1}, {7, 2, 1, 2}, {15, 2, 3, 0}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.level);
+    Save().currentLevel = Save().currentLevelEnemy = row.level;
+    Save().isFreeSpin = false;  // No wheel in the way.
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    BootToFirstTurn();
+    const LevelInfoProgress& strip = *Hud().levelInfoProgress;
+    for (int node = 0; node < std::ssize(strip.nodeLevel); ++node) {
+      const Image& image = *strip.nodeLevel[node];
+      EXPECT_EQ(image.Object().IsActiveSelf(), node <= row.node) << node;
+      if (node <= row.node) {
+        EXPECT_EQ(image.color, node < row.node ? strip.colorPass : strip.colorCurrent) << node;
+      }
+    }
+    const auto& locations = GameConfig::Ins().locationConfig;
+    EXPECT_EQ(strip.currentMapImg->sprite, locations[row.location].icon);
+    EXPECT_EQ(strip.nextMapImg->sprite, locations[row.next].icon);
+    Restart();
+  }
 }
 
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
@@ -203,12 +356,22 @@ TEST_F(HudTest, AKillBetweenTheWinAndItsResultKeepsTheStarsThatTheResultWouldSho
   }
 }
 
+// Each at the price of its own level.
 TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
-  SetCoins(GameConfig::Ins().GetUpgradeHpPrice(1));
+  Save().currentMaxHpLevel = 3;
+  const std::int64_t price = GameConfig::Ins().GetUpgradeHpPrice(3);
+  SetCoins(static_cast<double>(price));
   BootToFirstTurn();
+  std::vector<std::string> reports;
+  GameEvent::Ins()->onResourceChanged.Add(
+      GameEvent::Ins(),
+      [&](const auto& flow, const auto& type, const auto& item, const auto& currency, int amount, int) {
+        reports.push_back(fmt::format("{} {} {} {} {}", flow, type, item, currency, amount));
+      });
   ASSERT_TRUE(TapButton("UpgradeHealth", 0));
   EXPECT_EQ(Coins(), 0);
-  EXPECT_TRUE(ShowsText("HEATH(2)"));
+  EXPECT_TRUE(ShowsText("HEATH(4)"));
+  EXPECT_THAT(reports, testing::ElementsAre(fmt::format("Sink Upgrade HpUp Coin {}", price)));
   ExpectPanelShowsFighters();
 
   Ads().SetFill(platform::AdFill::Skip);
@@ -217,12 +380,21 @@ TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
   EXPECT_EQ(Save().currentPowerLevel, 1);
   Ads().SetFill(platform::AdFill::Pay);
   ASSERT_TRUE(TapButton("UpgradePowerAd"));
+  const std::string gain =
+      "+" + std::to_string(GameConfig::Ins().GetDameAtLevel(2) - GameConfig::Ins().GetDameAtLevel(1));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return std::ranges::any_of(Scene::FindAll<WorldText>(),
+                                   [&](const auto& text) { return text->text == gain; });
+      },
+      6))
+      << "the bar shows what the upgrade adds";
   StepSeconds(6);
   EXPECT_EQ(PowerBar::Ins()->currentMaxDame, GameConfig::Ins().GetDameAtLevel(2));
 
   KillAndRestart();
   EXPECT_EQ(Save().currentPowerLevel, 2);
-  EXPECT_EQ(Save().currentMaxHpLevel, 2);
+  EXPECT_EQ(Save().currentMaxHpLevel, 4);
   EXPECT_EQ(Coins(), 0);
 }
 

@@ -100,6 +100,7 @@ TEST_F(LooksTest, ASkinOfferedAtStartUpHoldsTheLevelBackUntilItIsDeclined) {
   EXPECT_EQ(Levels(), std::pair(1, 1));
   EXPECT_EQ(Save().mainPlayerSkinIndex, 0);
   EXPECT_EQ(Save().nextPlayerSkinIndex, 2);
+  EXPECT_EQ(Save().currentStageProcess, 0) << "the next offer waits for four more wins";
   EXPECT_TRUE(IsStageEmpty());
   EXPECT_TRUE(FightToResult());
 }

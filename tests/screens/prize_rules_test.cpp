@@ -63,9 +63,9 @@ TEST(PrizeRules, MissedSpinsRaiseTheWeightsAndAWonShieldDropsOut) {
 }
 
 TEST(PrizeRules, CoinsBringTheSwordNearerUntilItIsWon) {
-  ChestOdds odds{{TypeItemGacha::CASH, 90, 5}, {TypeItemGacha::WEAPON, 10, 5}};
+  ChestOdds odds{{TypeItemGacha::CASH, 90, 5}, {TypeItemGacha::WEAPON, 10, 8}};
   const std::pair<TypeItemGacha, Weights> chests[] = {
-      {TypeItemGacha::CASH, {95, 15}}, {TypeItemGacha::WEAPON, {110, -1}}, {TypeItemGacha::CASH, {110, -1}}};
+      {TypeItemGacha::CASH, {95, 18}}, {TypeItemGacha::WEAPON, {113, -1}}, {TypeItemGacha::CASH, {113, -1}}};
   for (const auto& [prize, weights] : chests) {
     chest_odds::AfterChest(odds, prize);
     EXPECT_EQ(WeightsOf(odds), weights);

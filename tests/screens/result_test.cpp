@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "screen_test.h"
 #include "screens/result/result_view.h"
 #include "screens/wheels/lucky_spin_dialog.h"
@@ -31,6 +34,12 @@ TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers)
   std::vector<Action> ads;
   GameEvent::Ins()->onShowRewardAds.Assign(GameEvent::Ins(),
                                            [&](Action pay, auto&&...) { ads.push_back(pay); });
+  std::vector<std::string> reports;
+  GameEvent::Ins()->onResourceChanged.Add(
+      GameEvent::Ins(),
+      [&](const auto& flow, const auto& type, const auto& item, const auto& currency, int amount, int) {
+        reports.push_back(fmt::format("{} {} {} {} {}", flow, type, item, currency, amount));
+      });
   const auto payAllAds = [&] {
     for (const Action& pay : ads) pay();
   };
@@ -60,6 +69,27 @@ TEST_F(ResultTest, PaysOnceWhateverIsTappedAndHoweverLateAnAdvertisementAnswers)
   EXPECT_EQ(Coins(), 7300);
   EXPECT_TRUE(ShowsText("7,300"));
   EXPECT_EQ(Save().cashBoostItem, 1);
+  EXPECT_THAT(reports,
+              testing::ElementsAre("Source Lose_Round NoThank Coin 100", "Source Win_Round Ads Coin 7200"));
+}
+
+// After the fourth level of each location from the sixth level on, until the player has answered.
+TEST_F(ResultTest, TheRatingPromptComesWithTheResultOfEveryFourthLevel) {
+  BootToFirstTurn();
+  const struct {
+    int level;
+    bool isRated, isAsked;
+  } cases[] = {{4, false, false}, {8, false, true}, {9, false, false}, {12, true, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.level);
+    Save().currentLevel = row.level;
+    Save().isRated = row.isRated;
+    ShowResult(true, 100);
+    Step();
+    EXPECT_EQ(IsShowing("Rating"), row.isAsked);
+    if (const Ref<Dialog> rating = DialogManager::Ins()->FindDialog<Dialog>("Rating")) rating->Hide(true);
+    Step();
+  }
 }
 
 TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
@@ -67,7 +97,9 @@ TEST_F(ResultTest, CoinsSurviveAKillStraightAfterCollecting) {
   BootToFirstTurn();
   ASSERT_TRUE(FightToResult());
   ASSERT_TRUE(TapButton("NoThanks"));
-  EXPECT_TRUE(ShowsText("0")) << "the counter waits for the coins to arrive";
+  EXPECT_EQ(Coins(), 2 * GameConfig::Ins().baseGameReward) << "credited at once";
+  EXPECT_EQ(Result().claim->payout->uiCurrency->valueText->GetText(), "0")
+      << "the counter waits for the coins to arrive";
   KillAndRestart();
   BootToFirstTurn();
   EXPECT_EQ(Coins(), 2 * GameConfig::Ins().baseGameReward);

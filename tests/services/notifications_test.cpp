@@ -71,12 +71,16 @@ TEST_F(Notifications, AreScheduledOnLeavingAndCancelledOnReturning) {
   Quit();
   EXPECT_EQ(Pending().size(), 14);
 
+  // Without the series, and without a least delay: a reminder that is overdue comes a few seconds after
+  // leaving.
   options.settingOverrides.push_back("GlobalSetting.pushNotiConfig.contents=[]");
+  options.settingOverrides.push_back("GlobalSetting.pushNotiConfig.ingameDelay=0");
   LaunchAt(10);
   EXPECT_TRUE(Pending().empty());
-  PushNotificationManager::Ins()->addScheduleNotify("free_spin", {}, "Spin!", "", "");
+  PushNotificationManager::Ins()->addScheduleNotify("free_spin", TimeSpan::FromHours(-1), "Spin!", "", "");
   Quit();
-  EXPECT_EQ(Pending().size(), 1);
+  ASSERT_EQ(Pending().size(), 1);
+  EXPECT_EQ(Pending()[0]["delayMs"], 5000);
 }
 
 }  // namespace
