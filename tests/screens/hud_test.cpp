@@ -232,6 +232,25 @@ TEST_F(HudTest, TheLevelStripShowsTheLevelsOfThisLocationSoFarAndTheNextLocation
   }
 }
 
+// Red up to 19 % of the maximum, then orange up to 41 %, yellow up to 81 % and green above: each band is
+// tried just above and at its upper edge.
+TEST_F(HudTest, AHealthBarTakesTheTintOfWhatIsLeft) {
+  BootToFirstTurn();
+  const BattleInfoPanel& panel = *Hud().battleInfoPanel;
+  const double maximum = static_cast<double>(panel.Theirs().Current());
+  std::vector<std::pair<std::int64_t, int>> leftAndTint;
+  for (const auto& [edge, band] : {std::pair{0.81, 2}, {0.41, 1}, {0.19, 0}}) {
+    const auto atEdge = static_cast<std::int64_t>(std::floor(edge * maximum));
+    leftAndTint.insert(leftAndTint.end(), {{atEdge + 1, band + 1}, {atEdge, band}});
+  }
+  leftAndTint.emplace_back(0, 0);
+  for (const auto& [left, tint] : leftAndTint) {
+    GameEvent::Ins()->onDameOnTheir(panel.Theirs().Current() - left);
+    StepSeconds(0.7);
+    EXPECT_EQ(panel.currentTheirHPProgress->color, panel.hpColor[tint]) << left << " left";
+  }
+}
+
 TEST_F(HudTest, TheOpponentWaitsForAdvertisementsSoThatTheirBoostsCount) {
   Save().currentLevelEnemy = Save().currentMaxHpLevel = 12;
   BootToFirstTurn();
