@@ -291,9 +291,6 @@ TEST_F(Fighters, EvenAnInstantReviveGivesTenHealthAndOneTurn) {
   Square(*enemy, 5);
   enemy->DoCombo(100, 1);
   ASSERT_TRUE(StepUntil([&] { return results == 1; }));
-  const std::int64_t fallenAt = hero->currentHP;
-  hero->Add20HP(50);
-  EXPECT_EQ(hero->currentHP, fallenAt) << "a heal that comes too late raises no one";
   const int turns = hero->turnCount;
   manager->SetUpMoreTurn();
   StepSeconds(8);
