@@ -323,6 +323,25 @@ TEST_F(ImportantMessages, AFullQueueDropsItsOldestKeepsItsFileWithinTheCapAndSay
   EXPECT_EQ(TimesLogged("its 100 oldest were dropped"), 1);
 }
 
+// Two are on their way as the connection's events 7 and 8 when the server shows that it has read event 7.
+TEST_F(ImportantMessages, OnlyWhatTheServerHasReadLeavesAndTheRestGoesAgain) {
+  for (int amount = 1; amount <= 3; ++amount) LogCoins(amount);
+  MessageQueue& queue = Queue();
+  for (const std::uint64_t ticket : {7, 8}) queue.MarkSent(ticket);
+  queue.Confirm(6);
+  ASSERT_EQ(queue.Size(), 3);
+  queue.Confirm(7);
+  ASSERT_EQ(queue.Size(), 2);
+  EXPECT_EQ(OldestAmount(), 2);
+  EXPECT_EQ(JsonLines(MessageQueue::kFileName).size(), 2);
+
+  // The link is lost before the server reads the next: it goes again, and then the one after it.
+  queue.ForgetSent();
+  EXPECT_EQ(queue.NextUnsent()->Encode()["amount"], 2);
+  queue.MarkSent(1);
+  EXPECT_EQ(queue.NextUnsent()->Encode()["amount"], 3);
+}
+
 TEST_F(ImportantMessages, ADamagedFileIsSetAsideAndItsWholeMessagesKept) {
   const std::string whole = R"(["cs_resource_log", {"amount": 1}])"
                             "\n";
