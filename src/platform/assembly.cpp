@@ -17,7 +17,7 @@ void OpenDataFolder(Platform& platform, const std::filesystem::path& folder) {
   platform.lock = std::make_unique<FolderLock>(folder);
   platform.files = OpenFiles(folder);
   platform.saves = OpenSaveStore(folder);
-  platform.preferences = OpenPreferences(folder, !platform.lock->IsWritable());
+  platform.preferences = OpenPreferences(folder, !platform.IsDataFolderWritable());
 }
 
 void OpenServices(Platform& platform, bool allowNetwork) {

@@ -11,8 +11,7 @@ class FolderLock {
   /// Creates the folder if it can. Throws StorageError when the folder is already locked.
   explicit FolderLock(const std::filesystem::path& folder);
 
-  /// False when the folder refused writing as it was opened. That was said then, once for the whole
-  /// folder, so the files in it need not say it again.
+  /// False when the folder refused writing as it was opened, which was said then.
   bool IsWritable() const { return isWritable_; }
 
  private:

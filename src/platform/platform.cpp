@@ -21,6 +21,10 @@ Platform::Platform() = default;
 Platform::Platform(Platform&&) noexcept = default;
 Platform::~Platform() = default;
 
+bool Platform::IsDataFolderWritable() const {
+  return !lock || lock->IsWritable();
+}
+
 Platform& Platform::operator=(Platform&& other) noexcept {
   // Assigning member by member would release the clock and the lock before those that rely on them.
   if (this != &other) {

@@ -31,6 +31,9 @@ struct Platform {
   /// the platform runs inside it, on the caller's thread. A request cannot be withdrawn, so a callback
   /// must check that whatever it touches is still there.
   void Poll();
+  /// False when the data folder refused writing as it was opened. That was said then, once for the whole
+  /// folder, so its files need not say it again.
+  bool IsDataFolderWritable() const;
 
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Clock> clock;

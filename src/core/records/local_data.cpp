@@ -5,7 +5,6 @@
 #include "core/settings/global_setting.h"
 #include "engine/scene/register.h"
 #include "platform/crypto.h"
-#include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/save_store.h"
@@ -15,12 +14,6 @@ namespace {
 
 platform::SaveStore& Store() {
   return *Engine::Current().Platform().saves;
-}
-
-/// A folder that refuses writing was reported once, as it was opened.
-bool IsFolderReported() {
-  const platform::Platform& platform = Engine::Current().Platform();
-  return platform.lock && !platform.lock->IsWritable();
 }
 
 platform::SaveRecord Serialize(const UserData& record) {
@@ -91,7 +84,8 @@ void LocalData::Commit() {
     lastError_.clear();
   } catch (const platform::StorageError& error) {
     const bool isNew = std::exchange(lastError_, error.what()) != error.what();
-    if (isNew && !IsFolderReported()) log::Always(log::Level::Error, error.what());
+    if (isNew && Engine::Current().Platform().IsDataFolderWritable())
+      log::Always(log::Level::Error, error.what());
   }
 }
 

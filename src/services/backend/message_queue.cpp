@@ -55,7 +55,7 @@ void MessageQueue::ReadFile() {
   if (!isMoved && dropped_ == 0) return;
   // Back into its own file, if that takes it again, and within the cap.
   WriteToFile();
-  if (isMoved && fileName_ == kFileName) TryStorage([this] { files_.Remove(kMovedFileName); });
+  if (isMoved) RemoveMovedFileOnceBack();
 }
 
 bool MessageQueue::TakeUp(std::string_view bytes) {
@@ -82,7 +82,7 @@ void MessageQueue::SetFileAside(std::string_view name, std::string_view why) {
                                         : fmt::format("It is kept as {}, and its whole messages wait on.",
                                                       files_.PathOf(aside).string())));
   WriteToFile();
-  if (name == kMovedFileName && fileName_ == kFileName) TryStorage([this] { files_.Remove(kMovedFileName); });
+  if (name == kMovedFileName) RemoveMovedFileOnceBack();
 }
 
 void MessageQueue::WriteToFile() {
@@ -110,6 +110,10 @@ void MessageQueue::GiveUpFile(std::string_view bytes) {
                   : fmt::format("{} cannot be written, so the messages for the backend are kept for this "
                                 "run alone.",
                                 refused));
+}
+
+void MessageQueue::RemoveMovedFileOnceBack() {
+  if (fileName_ == kFileName) TryStorage([this] { files_.Remove(kMovedFileName); });
 }
 
 void MessageQueue::RemoveOldest() {

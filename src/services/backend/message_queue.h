@@ -69,6 +69,8 @@ class MessageQueue {
   void DropOldest();
   /// After the file in use refused `bytes`: on to the moved file if that is not the one, and said once.
   void GiveUpFile(std::string_view bytes);
+  /// Once the queue's own file has taken it again, the moved file goes.
+  void RemoveMovedFileOnceBack();
 
   platform::Files& files_;
   std::deque<std::string> lines_;

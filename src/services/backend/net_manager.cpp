@@ -2,7 +2,6 @@
 
 #include "engine/base/date_time.h"
 #include "platform/device.h"
-#include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "platform/network.h"
 #include "services/backend/account_manager.h"
@@ -56,15 +55,11 @@ std::map<std::string, std::string> HandshakeQuery() {
           {"code", std::to_string(AccountManager::Instance().Code())}};
 }
 
-bool IsDataFolderWritable() {
-  const platform::Platform& platform = Engine::Current().Platform();
-  return !platform.lock || platform.lock->IsWritable();
-}
-
 }  // namespace
 
 NetManager::NetManager()
-    : queueImportantMessage(*Engine::Current().Platform().files, IsDataFolderWritable()) {}
+    : queueImportantMessage(*Engine::Current().Platform().files,
+                            Engine::Current().Platform().IsDataFolderWritable()) {}
 
 NetManager::~NetManager() {
   Close();
