@@ -1,9 +1,12 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/duel/game_manager.h"
@@ -177,34 +180,44 @@ TEST_F(DuelController, ATapBeforeTheBarShowsIsIgnoredAndTheTurnGoesOn) {
   EXPECT_EQ(combos, 1);
 }
 
-TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
+// The opponent's blows are seen through the hero's camera, which the next level's walk onto the stage finds
+// current already and so leaves as it is.
+TEST_F(DuelController, AfterALossTheNextLevelIsNotSeenThroughTheWinnersCamera) {
   StartAt(1);
-  Game().OnLose();
-  Hub().onFocusWinner(false);
-  ASSERT_TRUE(Game().camVictory2->IsLive());
+  Game().Hero()->currentHP = 1;
+  Game().powerBar->dollyCart->position = 0;
+  Game().SwitchGameState(GameState::Fight);
+  ASSERT_TRUE(StepUntil([] { return Game().camVictory2->IsLive(); }, 30));
   Game().OnSetUpNewLevel(false);
-  WaitForBar();
-  EXPECT_FALSE(Game().camVictory2->Object().IsActive());
+  std::set<std::string> shown;
+  ASSERT_TRUE(StepUntil([&] {
+    shown.insert(CameraRig::Current().Live()->Object().name);
+    return Game().powerBar->IsWaitingForTap();
+  }));
+  EXPECT_FALSE(shown.contains(Game().camVictory2->Object().name));
   EXPECT_TRUE(Game().camera[1]->IsLive());
 }
 
-TEST_F(DuelController, TheReviveShotFramesTheHeroAlikeWhereverTheDuelLeftHim) {
+// The shot stands on the lane and turns after the hero, so only its distance to him changes.
+TEST_F(DuelController, TheReviveShotKeepsTheHeroInViewWhereverTheDuelLeftHim) {
   StartAt(1);
   Player& hero = *Game().Hero();
   const Vec3 fightingPlace = hero.Object().Position();
-  std::optional<Vec3> framing;
+  const float standing = Game().camLoseBoss->Object().Position().x;
   // Blows drive the fighters along the lane, and a knock-out sends the hero further.
-  for (const float along : {0.f, -6.f, 5.f}) {
+  for (const auto& [along, depth] : {std::pair{0.f, 0.f}, {-6.f, 0.4f}, {5.f, 0.f}}) {
     SCOPED_TRACE(along);
-    hero.Object().SetPosition(fightingPlace + kRight * along);
+    hero.Object().SetPosition(fightingPlace + kRight * along + kForward * depth);
     Game().OnLose();
     Game().SetUpMoreTurn();
     StepSeconds(0.5);
     ASSERT_TRUE(Game().camLoseBoss->IsLive());
-    const Vec3 eye = Game().mainCamera->Object().Position(), chest = hero.cameraFocus->Position();
+    const Vec3 eye = Game().mainCamera->Object().Position();
     EXPECT_TRUE(Game().IsPlayerVisisble(*hero.cameraFocus));
-    if (!framing) framing = eye - chest;
-    EXPECT_LT(glm::distance(eye - chest, *framing), 0.01f);
+    EXPECT_NEAR(eye.x, standing, 0.01f);
+    EXPECT_NEAR(eye.z, hero.Object().Position().z, 0.01f);
+    const Vec3 aim = hero.Object().Position() + Game().camLoseBoss->lookOffset;
+    EXPECT_GT(glm::dot(Game().mainCamera->Object().Forward(), Normalized(aim - eye)), 0.999f);
     StepSeconds(5);
   }
 }
