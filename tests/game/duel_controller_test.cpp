@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/developer/cheat_panel.h"
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/base/time.h"
@@ -250,6 +251,18 @@ TEST_F(DuelController, InAnotherSceneTheDuelSleepsButOffersAreServed) {
   EXPECT_TRUE(StepUntil([&] { return isPaid; }));
   LoadScene("BattleScene");
   WaitForBar();
+}
+
+// As during the fruit game, when the duel's world sleeps.
+TEST_F(DuelController, TheLevelPickerWaitsForTheBattleScene) {
+  content.Write("scenes/Elsewhere.json", "[]");
+  StartAt(1);
+  const Ref<Player> opponent = Game().Enemy();
+  LoadScene("Elsewhere");
+  Scene::FindAll<CheatLevelStageBtn>(Inactive::Include).at(0)->onApply(3);
+  StepSeconds(2);
+  EXPECT_EQ(Save().currentLevel, 1);
+  EXPECT_EQ(Game().Enemy(), opponent);
 }
 
 TEST_F(DuelController, InterstitialsFollowDeclinedOffers) {
