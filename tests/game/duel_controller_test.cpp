@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/camera_rig.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/duel/game_manager.h"
@@ -341,6 +342,11 @@ TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
   EXPECT_NEAR(glm::dot(forward, Game().cameraReviewWeapon->mainWp->Forward()), 0, 0.01);
   EXPECT_FALSE(Game().cameraReviewShield->mainWp);
   EXPECT_EQ(Game().cameraReviewShield->parentWp->ChildCount(), 1);
+  // Only the blade turns, and its glow would hang where it began.
+  const auto glows =
+      Game().cameraReviewWeapon->currentWp->GetAllInChildren<ParticleSystem>(Inactive::Include);
+  ASSERT_FALSE(glows.empty());
+  for (const Ref<ParticleSystem>& glow : glows) EXPECT_FALSE(glow->IsRunning());
 }
 
 TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {
