@@ -1,9 +1,14 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "core/developer/cheat_panel.h"
 #include "core/economy/user_currency.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/base/time.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_rig.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/duel/game_manager.h"
@@ -177,34 +182,44 @@ TEST_F(DuelController, ATapBeforeTheBarShowsIsIgnoredAndTheTurnGoesOn) {
   EXPECT_EQ(combos, 1);
 }
 
-TEST_F(DuelController, AfterALossTheNextLevelLeavesTheWinnersCamera) {
+// The opponent's blows are seen through the hero's camera, which the next level's walk onto the stage finds
+// current already and so leaves as it is.
+TEST_F(DuelController, AfterALossTheNextLevelIsNotSeenThroughTheWinnersCamera) {
   StartAt(1);
-  Game().OnLose();
-  Hub().onFocusWinner(false);
-  ASSERT_TRUE(Game().camVictory2->IsLive());
+  Game().Hero()->currentHP = 1;
+  Game().powerBar->dollyCart->position = 0;
+  Game().SwitchGameState(GameState::Fight);
+  ASSERT_TRUE(StepUntil([] { return Game().camVictory2->IsLive(); }, 30));
   Game().OnSetUpNewLevel(false);
-  WaitForBar();
-  EXPECT_FALSE(Game().camVictory2->Object().IsActive());
+  std::set<std::string> shown;
+  ASSERT_TRUE(StepUntil([&] {
+    shown.insert(CameraRig::Current().Live()->Object().name);
+    return Game().powerBar->IsWaitingForTap();
+  }));
+  EXPECT_FALSE(shown.contains(Game().camVictory2->Object().name));
   EXPECT_TRUE(Game().camera[1]->IsLive());
 }
 
-TEST_F(DuelController, TheReviveShotFramesTheHeroAlikeWhereverTheDuelLeftHim) {
+// The shot stands on the lane and turns after the hero, so only its distance to him changes.
+TEST_F(DuelController, TheReviveShotKeepsTheHeroInViewWhereverTheDuelLeftHim) {
   StartAt(1);
   Player& hero = *Game().Hero();
   const Vec3 fightingPlace = hero.Object().Position();
-  std::optional<Vec3> framing;
+  const float standing = Game().camLoseBoss->Object().Position().x;
   // Blows drive the fighters along the lane, and a knock-out sends the hero further.
-  for (const float along : {0.f, -6.f, 5.f}) {
+  for (const auto& [along, depth] : {std::pair{0.f, 0.f}, {-6.f, 0.4f}, {5.f, 0.f}}) {
     SCOPED_TRACE(along);
-    hero.Object().SetPosition(fightingPlace + kRight * along);
+    hero.Object().SetPosition(fightingPlace + kRight * along + kForward * depth);
     Game().OnLose();
     Game().SetUpMoreTurn();
     StepSeconds(0.5);
     ASSERT_TRUE(Game().camLoseBoss->IsLive());
-    const Vec3 eye = Game().mainCamera->Object().Position(), chest = hero.cameraFocus->Position();
+    const Vec3 eye = Game().mainCamera->Object().Position();
     EXPECT_TRUE(Game().IsPlayerVisisble(*hero.cameraFocus));
-    if (!framing) framing = eye - chest;
-    EXPECT_LT(glm::distance(eye - chest, *framing), 0.01f);
+    EXPECT_NEAR(eye.x, standing, 0.01f);
+    EXPECT_NEAR(eye.z, hero.Object().Position().z, 0.01f);
+    const Vec3 aim = hero.Object().Position() + Game().camLoseBoss->lookOffset;
+    EXPECT_GT(glm::dot(Game().mainCamera->Object().Forward(), Normalized(aim - eye)), 0.999f);
     StepSeconds(5);
   }
 }
@@ -237,6 +252,18 @@ TEST_F(DuelController, InAnotherSceneTheDuelSleepsButOffersAreServed) {
   EXPECT_TRUE(StepUntil([&] { return isPaid; }));
   LoadScene("BattleScene");
   WaitForBar();
+}
+
+// As during the fruit game, when the duel's world sleeps.
+TEST_F(DuelController, TheLevelPickerWaitsForTheBattleScene) {
+  content.Write("scenes/Elsewhere.json", "[]");
+  StartAt(1);
+  const Ref<Player> opponent = Game().Enemy();
+  LoadScene("Elsewhere");
+  Scene::FindAll<CheatLevelStageBtn>(Inactive::Include).at(0)->onApply(3);
+  StepSeconds(2);
+  EXPECT_EQ(Save().currentLevel, 1);
+  EXPECT_EQ(Game().Enemy(), opponent);
 }
 
 TEST_F(DuelController, InterstitialsFollowDeclinedOffers) {
@@ -315,6 +342,11 @@ TEST_F(DuelController, AReviewedKatanaTurnsAndAShieldRests) {
   EXPECT_NEAR(glm::dot(forward, Game().cameraReviewWeapon->mainWp->Forward()), 0, 0.01);
   EXPECT_FALSE(Game().cameraReviewShield->mainWp);
   EXPECT_EQ(Game().cameraReviewShield->parentWp->ChildCount(), 1);
+  // Only the blade turns, and its glow would hang where it began.
+  const auto glows =
+      Game().cameraReviewWeapon->currentWp->GetAllInChildren<ParticleSystem>(Inactive::Include);
+  ASSERT_FALSE(glows.empty());
+  for (const Ref<ParticleSystem>& glow : glows) EXPECT_FALSE(glow->IsRunning());
 }
 
 TEST_F(DuelController, WhenThePlayerTapsAllIsInThePictureAndClearOfTheHud) {

@@ -190,6 +190,24 @@ TEST_F(Fighters, ABlockHoldsThroughAComboAndAFinisher) {
   EXPECT_EQ(cries, 0) << "a blow on the guard draws no cry";
 }
 
+// A guard taken during a taunt outlasts the taunt, and the gesture of a heal does not outlast the guard.
+TEST_F(Fighters, AGuardTakenInMidTauntHoldsAndAGestureDoesNotBringItBack) {
+  StartDuel();
+  hero->ActiveTurn();  // The opponent taunts while the hero's turn waits for the power bar.
+  ASSERT_TRUE(StepUntil([&] { return enemy->isDoingSubAnim; }, 10));
+  enemy->BlockDameActive();
+  StepSeconds(4);
+  EXPECT_EQ(enemy->animator->CurrentState(), "Defend");
+
+  hero->BlockDameActive();
+  hero->Add20HP(1);
+  StepSeconds(0.5);
+  hero->ActiveTurn();  // The next turn ends the guard before the gesture is over.
+  StepSeconds(1);
+  EXPECT_FALSE(hero->isBlockActive);
+  EXPECT_NE(hero->animator->CurrentState(), "Defend");
+}
+
 TEST_F(Fighters, TheOpponentAttacksThreeRealSecondsAfterItsTurnBeginsInRangeEvenInSlowMotion) {
   StartDuel();
   int attacks = 0;
@@ -243,6 +261,30 @@ TEST_F(Fighters, SurplusHitEventsDoNothing) {
   for (int frame = 0; frame < 120; ++frame, Step()) hero->Hit();
   EXPECT_EQ(blows.size(), 2u);
   EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+}
+
+// A combo may open with a step of several hits, and a weak tap then ends in the middle of that step.
+TEST_F(Fighters, AWeakTapEndsInTheMiddleOfAStep) {
+  content.Write("settings/GameConfig/opening_thrusts.json", R"([
+    {"id": 1, "name": "Opening thrusts", "comboIndex": 0, "type": "ZORORO", "animData": [
+      {"id": 1, "name": "TripleThrust", "refAnimDataID": 12, "actionType": "ZORORO", "cutFrameOverride": 55,
+       "hitDataOverride": "@settings/GameConfig/hits/triple_thrust.json"},
+      {"id": 2, "name": "SlashBack", "refAnimDataID": 2, "actionType": "ZORORO", "cutFrameOverride": 31,
+       "hitDataOverride": "@settings/GameConfig/hits/slash_back.json"},
+      {"id": 3, "name": "SlashAcross", "refAnimDataID": 3, "actionType": "ZORORO", "cutFrameOverride": 33,
+       "hitDataOverride": "@settings/GameConfig/hits/slash_across.json"}]}])");
+  options.settingOverrides.push_back(
+      R"(GameConfig.comboChainConfig=["@settings/GameConfig/opening_thrusts.json", "@settings/GameConfig/spider_combos.json"])");
+  Restart();
+  StartDuel();
+  for (const int hits : {1, 2}) {
+    SCOPED_TRACE(hits);
+    Square(*hero, kPlenty);
+    hero->DoCombo(1000, hits);
+    ASSERT_TRUE(TurnPasses(*hero));
+    EXPECT_EQ(std::ssize(blows), hits);
+    EXPECT_EQ(enemy->currentHP, kPlenty - 1000);
+  }
 }
 
 TEST_F(Fighters, EveryPartOfAFightersWeaponsDrawsInItsOwnersLayer) {

@@ -165,6 +165,31 @@ TEST_F(FruitGame, APrizeRunAgainInMidRiseCreditsItsEarlierCoinsFirst) {
   EXPECT_EQ(credited, (std::vector{16, 48}));
 }
 
+TEST_F(FruitGame, APrizeWonAtTheEdgeOfTheScreenShowsWhole) {
+  Arrive();
+  const Camera& camera = *Camera::Main();
+  const float depth = glm::distance(camera.Object().Position(), Vec3(0));
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}, Vec2{1, 0}}) {
+    SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+    PrizeUI& prize = *PoolManager::GetPool("PrizeComboUI").GetObjectInstance().Get<PrizeUI>();
+    prize.RunWithInfo(camera.ViewportToWorldPoint(Vec3(corner, depth)), "5COMBOS", 160, [] {});
+    const Vec2 middle(prize.Object().Position());
+    const Vec2 half = prize.rectTrans->Size() * Vec2(prize.Object().WorldScale()) / 2.f;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(middle - half, Vec2(0))));
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(middle + half, Vec2(Screen::Size()))));
+  }
+}
+
+TEST_F(FruitGame, TheFirstGameTakesItsTitleAndItsTutorialAwayWhenItStarts) {
+  Arrive();
+  StepSeconds(1);
+  EXPECT_TRUE(ShowsText("Swipe to slice!"));
+  ASSERT_TRUE(TapButton("TapToPlay"));
+  Step();
+  for (const char* text : {"Swipe to slice!", "FRUIT FEAST", "TAP TO PLAY"})
+    EXPECT_FALSE(ShowsText(text)) << text;
+}
+
 TEST_F(FruitGame, TheSteadyThrowerEndsTheGameWhenItsFruitIsUsedUp) {
   SetWaves(R"([{"totalFruit": 2}])");
   Arrive();

@@ -340,6 +340,19 @@ TEST_F(HudTest, ALostDuelIsRevivedOnceAndThenWon) {
   ExpectPanelShowsFighters();
 }
 
+// The developer's level picker leaves the revived duel's result uncollected.
+TEST_F(HudTest, ALevelPickedAfterARevivedLossOffersItsOwnRevive) {
+  Save().currentLevelEnemy = 30;
+  BootToFirstTurn();
+  ASSERT_TRUE(FightToResult(0.05f));
+  ASSERT_TRUE(TapButton("ReviveAd"));
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  Scene::FindAll<CheatLevelStageBtn>(Inactive::Include).at(0)->onApply(2);
+  StepSeconds(1);
+  ASSERT_TRUE(FightToResult(0.05f));
+  EXPECT_TRUE(TapButton("ReviveAd", 3));
+}
+
 // The knock-out and the key's flight last seconds after the win has been stored; the stars must not wait
 // for the result to show them. A level with a key and one without, which take different ways there.
 TEST_F(HudTest, AKillBetweenTheWinAndItsResultKeepsTheStarsThatTheResultWouldShow) {

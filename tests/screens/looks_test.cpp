@@ -1,3 +1,4 @@
+#include "core/developer/cheat_panel.h"
 #include "game/duel/fighter_builder.h"
 #include "screen_test.h"
 #include "screens/looks/evolution_view.h"
@@ -103,6 +104,18 @@ TEST_F(LooksTest, ASkinOfferedAtStartUpHoldsTheLevelBackUntilItIsDeclined) {
   EXPECT_EQ(Save().currentStageProcess, 0) << "the next offer waits for four more wins";
   EXPECT_TRUE(IsStageEmpty());
   EXPECT_TRUE(FightToResult());
+}
+
+// A skin offered at start-up, and the developer's level picker, which starts another level under it.
+TEST_F(LooksTest, TheLevelPickerClearsTheSkinStage) {
+  Save().currentLevel = 2;
+  Save().currentStageProcess = 4;
+  BootInto();
+  ASSERT_TRUE(StepUntil([] { return FindButton("AcceptAd").has_value(); }));
+  Scene::FindAll<CheatLevelStageBtn>(Inactive::Include).at(0)->onApply(3);
+  ASSERT_TRUE(StepUntil(IsHerosTurn));
+  EXPECT_FALSE(IsShowing("UnlockSkin"));
+  EXPECT_TRUE(IsStageEmpty());
 }
 
 TEST_F(LooksTest, TheEndsOfBothListsLeadOn) {

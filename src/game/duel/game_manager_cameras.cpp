@@ -60,10 +60,17 @@ void GameManager::HideVictoryCameras() {
   camVictory2->Object().SetActive(false);
 }
 
-// It looks along the fighters' line, through the opponent, who is therefore left out of the picture.
+// It stands on the lane and looks along it at the hero, through the opponent, who is therefore left out of
+// the picture. It comes to the hero's depth and turns after him, but keeps its place along the lane.
 void GameManager::ShowReviveCamera(bool isShow) {
-  isShow ? ShowFighter(*camLoseBoss, *Hero()) : camLoseBoss->Object().SetActive(false);
   mainCamera->cullingMask = isShow ? layerIgnoreLoseBoss : layerNormal;
+  SceneObject& shot = camLoseBoss->Object();
+  if (!isShow) return shot.SetActive(false);
+  Vec3 position = shot.Position();
+  position.z = Hero()->Object().Position().z;
+  shot.SetPosition(position);
+  camLoseBoss->lookAt = Hero()->Object();
+  shot.SetActive(true);
 }
 
 bool GameManager::IsPlayerVisisble(const SceneObject& object) {

@@ -64,7 +64,10 @@ SceneObject& UnlockWeapon::Stage(const WeaponModel& entry) {
   ChangeColorParticle(*basicZone, entry.vfxReviewBasicZone);
   ChangeColorParticle(*portalDust, entry.vfxReviewPortalDust);
   ChangeColorParticle(*glowCircle, entry.vfxReviewGlowCircle);
-  for (SceneObject* staged : weaponParent->Children()) staged->Destroy();
+  // Copies are named apart from their templates, so in practice a prize is staged anew each time.
+  const auto staged = weaponParent->Children();
+  if (!staged.empty() && staged.front()->name == entry.weaponModel->name) return *staged.front();
+  for (SceneObject* model : staged) model->Destroy();
   return PutOnShow(*entry.weaponModel, *weaponParent);
 }
 

@@ -45,7 +45,6 @@ void Player::LoadKatana(const WeaponModel& model, Layer layer) {
   weaponVFX = mainWp->GetInChildren<WeaponVFX>(Inactive::Include);
 
   if (!model.subWeaponModel) return;
-  if (mainWpInHand) mainWpInHand->Destroy();
   mainWpInHand = Instantiate(*model.subWeaponModel, spineWeaponRight);
 }
 

@@ -9,7 +9,9 @@ EDGEWISE_COMPONENT(ConfirmDialog, OnYesClick, OnNoClick)
 
 ConfirmDialog& ConfirmDialog::Show(const std::string& title, const std::string& content, Answer yes,
                                    Answer no) {
-  ConfirmDialog& dialog = *DialogManager::Ins()->Show("Confirm").As<ConfirmDialog>();
+  // Every dialog is made when the manager starts, so the box is there to be found.
+  DialogManager& dialogs = *DialogManager::Ins();
+  ConfirmDialog& dialog = *dialogs.FindDialog<ConfirmDialog>("Confirm");
   const bool isQuestion = bool(no);
   dialog.yesAction = std::move(yes);
   dialog.noAction = isQuestion ? std::move(no) : [](ConfirmDialog& shown) { shown.Hide(); };
@@ -17,6 +19,7 @@ ConfirmDialog& ConfirmDialog::Show(const std::string& title, const std::string& 
   dialog.SetContent(content);
   dialog.noButton->Object().SetActive(isQuestion);
   dialog.yesButton->Object().GetInChildren<Text>()->SetText(isQuestion ? "Yes" : "OK");
+  dialogs.Show("Confirm");
   return dialog;
 }
 
