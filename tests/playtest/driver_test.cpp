@@ -98,7 +98,10 @@ TEST(Driver, ABadCommandLineStopsBothProgramsBeforeTheStartWithOneSentence) {
       {good, {"--bot", "careful", "--levels", "-2"}, "--levels"},
       {good, {"--bot", "careful", "--levels", "many"}, "--levels"},
       {good, {"--bot", "careful", "--levels", "99999999999999999999"}, "--levels", "from 0 to 2147483647"},
-      {good, {"--bot", "careful", "--frames", "99999999999999999999"}, "--frames", "from 0 to 9223372036854775807"},
+      {good,
+       {"--bot", "careful", "--frames", "99999999999999999999"},
+       "--frames",
+       "from 0 to 9223372036854775807"},
       {good, {"--bot", "careful", "--frames", "1", "--shots", file}, "--shots", "is a file, not a folder"},
       {good, {"--bot", "wizard"}, "--bot", "expected careful, careless or monkey, not wizard"}};
   for (const char* program : {"playtest", "edgewise"}) {
