@@ -60,7 +60,13 @@ TEST(Driver, BadContentStopsTheRunWithItsNameBeforeAnythingStarts) {
       {{"--set", "GlobalSetting.showLog=3"}, "GlobalSetting.json: showLog"},
       {{"--set", "GlobalSetting.cheats=true"}, "GlobalSetting.json: cheats: unknown key"},
       {{"--set", "TimerSetting.timers=3"}, "TimerSetting.json: timers"},
-      {{"--set", "GameConfig.initHPUpgradePrice=19"}, "GameConfig.json: the upgrade prices"}};
+      {{"--set", "GameConfig.initHPUpgradePrice=19"}, "GameConfig.json: the upgrade prices"},
+      // The assets that their own code reads, each in its own way.
+      {{"--set", "Mixer.zzz=1"}, "Mixer.json: zzz: unknown key"},
+      {{"--set", R"(Mixer.groups.0.parent="Music")"}, "Mixer.json: groups[0].parent"},
+      {{"--set", "Layers.zzz=1"}, "--set Layers.zzz=1: no such field"},
+      {{"--set", "ImageBorders.zzz=[1,2,3,4]"}, "ImageBorders.json: zzz: no picture"},
+      {{"--set", "FakeName.3=5"}, "FakeName.json: [3]"}};
   for (const auto& [options, named] : cases) {
     Playtest game(data.Path(), options, "step 60\n");
     EXPECT_EQ(game.Status(), 1);
