@@ -141,9 +141,8 @@ TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInThe
 }
 
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
-  Boot("Plain");
-  Step();
-  EXPECT_FALSE(StepUntil([] { return ShowsText("+Coins"); }, 1)) << "not even in the first frames";
+  BootInto("Plain");
+  EXPECT_FALSE(ShowsText("+Coins"));
   options.settingOverrides = {"GlobalSetting.cheatEnabled=true"};
   Restart();
   BootInto("Plain");
