@@ -14,6 +14,7 @@
 #include "core/timers/tick_timer.h"
 #include "core/widgets/ui_timer.h"
 #include "engine/base/time.h"
+#include "platform/log.h"
 #include "support/game_test.h"
 
 namespace edgewise {
@@ -138,6 +139,16 @@ TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInThe
   Step();
   EXPECT_TRUE(engine->HasQuit());
   EXPECT_EQ(Scene::Current().Name(), "");
+}
+
+// The boot scene's own switch is out of reach of --set.
+TEST_F(FrameworkTest, ASettingSwitchesTheLogOnForARun) {
+  for (const bool isOn : {true, false}) {
+    options.settingOverrides = {fmt::format("GlobalSetting.showLog={}", isOn)};
+    Restart();
+    BootInto("Plain");
+    EXPECT_EQ(log::IsEnabled(), isOn);
+  }
 }
 
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
