@@ -30,17 +30,6 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 // Each check returns what is wrong in a sentence that can follow the option's name, or nothing.
 
-/// Makes the folder if it is missing, so that a name that can never hold saves stops the run at once.
-std::string CheckDataFolder(const std::string& text) {
-  if (text.empty()) return "expected a folder, and the name is empty";
-  const std::filesystem::path folder(text);
-  std::error_code error;
-  if (exists(folder, error) && !is_directory(folder, error)) return text + " is a file, not a folder";
-  create_directories(folder, error);
-  if (error) return fmt::format("cannot make the folder {}: {}", text, error.message());
-  return {};
-}
-
 std::string CheckBackend(const std::string& text) {
   const bool isWebSocket = text.starts_with("ws://") || text.starts_with("wss://");
   if (!isWebSocket || !platform::ParseUrl(text)) return "expected a ws:// or wss:// address, not " + text;
@@ -69,13 +58,23 @@ std::filesystem::path ContentFolder() {
 
 }  // namespace
 
+std::string CheckFolder(const std::string& text) {
+  if (text.empty()) return "expected a folder, and the name is empty";
+  const std::filesystem::path folder(text);
+  std::error_code error;
+  if (exists(folder, error) && !is_directory(folder, error)) return text + " is a file, not a folder";
+  create_directories(folder, error);
+  if (error) return fmt::format("cannot make the folder {}: {}", text, error.message());
+  return {};
+}
+
 void RunOptions::AddTo(CLI::App& commandLine) {
   // Only what is wrong, in one line.
   commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + "\n"s; });
   commandLine.add_option("--data-dir", dataDir, "Saves, preferences, queue and service output")
       ->type_name("DIR")
       ->capture_default_str()
-      ->check(CheckDataFolder);
+      ->check(CheckFolder);
   commandLine.add_option("--scene", scene, "After boot, load this scene instead of the first game scene")
       ->type_name("NAME")
       ->check(CheckScene);

@@ -30,6 +30,11 @@ struct RunOptions {
   std::optional<std::uint64_t> seed;
 };
 
+/// What is wrong with a folder named on the command line, in a sentence that can follow the option's name, or
+/// nothing. Makes the folder if it is missing, so that a name that can never hold files stops the run at
+/// once.
+std::string CheckFolder(const std::string& text);
+
 /// When the command line asks for the shader warm-up's run (engine/render/shader_warm_up.h), runs it and
 /// returns its exit status.
 std::optional<int> RunShaderWarmUpIfAsked(int argc, char** argv);

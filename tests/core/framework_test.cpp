@@ -14,6 +14,7 @@
 #include "core/timers/tick_timer.h"
 #include "core/widgets/ui_timer.h"
 #include "engine/base/time.h"
+#include "platform/log.h"
 #include "support/game_test.h"
 
 namespace edgewise {
@@ -106,16 +107,14 @@ TEST_F(FrameworkTest, ALoadIsCoveredAndItsListenersAreCalledOnce) {
     EXPECT_TRUE(IsShowing("A") && !IsShowing("Loading") && calls == 1);
   }
 
-  // A listener that asks for another load is heard with that load.
+  // The game's listeners are added before the load that they wait for, never while one is heard.
   std::vector<std::string> heard;
   loader.onSceneLoaded.Add(loader, [&] {
     heard.push_back("first");
-    loader.onSceneLoaded.Add(loader, [&] { heard.push_back("second"); });
-    loader.LoadScene("Plain");
+    loader.onSceneLoaded.Add(loader, [&] { heard.push_back("added while heard"); });
   });
-  loader.LoadScene("Plain");
-  StepSeconds(6);
-  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+  for (int load = 0; load < 2; ++load) loader.LoadScene("Plain"), StepSeconds(3);
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
 }
 
 TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInTheNext) {
@@ -142,10 +141,19 @@ TEST_F(FrameworkTest, TheFirstFrameShowsTheLaunchColourAloneAndTheGameBootsInThe
   EXPECT_EQ(Scene::Current().Name(), "");
 }
 
+// The boot scene's own switch is out of reach of --set.
+TEST_F(FrameworkTest, ASettingSwitchesTheLogOnForARun) {
+  for (const bool isOn : {true, false}) {
+    options.settingOverrides = {fmt::format("GlobalSetting.showLog={}", isOn)};
+    Restart();
+    BootInto("Plain");
+    EXPECT_EQ(log::IsEnabled(), isOn);
+  }
+}
+
 TEST_F(FrameworkTest, TheDeveloperPanelGivesCoinsThatSurviveARestart) {
-  Boot("Plain");
-  Step();
-  EXPECT_FALSE(StepUntil([] { return ShowsText("+Coins"); }, 1)) << "not even in the first frames";
+  BootInto("Plain");
+  EXPECT_FALSE(ShowsText("+Coins"));
   options.settingOverrides = {"GlobalSetting.cheatEnabled=true"};
   Restart();
   BootInto("Plain");

@@ -172,6 +172,16 @@ TEST_F(Gallery, AnInterruptedSpinPaysOnce) {
   }
 }
 
+TEST_F(Gallery, AClickOnTheOpenTabLeavesTheWheelTurning) {
+  TapAll({"Labels/Wheels", "/Spin"});
+  StepSeconds(1);
+  const double unpaid = Gems();
+  TapAll({"Labels/Wheels", "Labels/Priced"});
+  Step();
+  EXPECT_TRUE(Wheel().spining);
+  EXPECT_EQ(Gems(), unpaid) << "the wheel jumped to its prize";
+}
+
 TEST_F(Gallery, ASpinPaysFirstThenQuietsTellsCheersAndStartsTheCoolDownLast) {
   TapAll({"Labels/Wheels", "Labels/Free"});
   UISpinController& wheel = Wheel();

@@ -1,3 +1,5 @@
+#include <cfloat>
+
 #include <gmock/gmock.h>
 
 #include "core/catalogue/item_setting.h"
@@ -145,11 +147,20 @@ TEST_F(RecordsTest, CurrenciesStopAtZeroAndBigOnesStayExactAcrossARestart) {
   Currency& dust = *UserCurrency::Ins()->Get("Dust");
   dust.Subscibe(&listener);
   dust.AddValue(*BigNumber::Parse("100000000000000000000000000000"), false);
+  EXPECT_EQ(dust.DiffFromLastValue(), 1e29) << "what its widgets show and count up by";
   dust.AddValue(1, true);
   EXPECT_EQ(listener.calls, 2);
   EXPECT_THAT(Stored("UserCurrency"), HasSubstr(R"("bigValue":"100000000000000000000000000001")"));
   Restart();
   EXPECT_EQ(UserCurrency::Ins()->Get("Dust")->ValueString(), "100000000000000000000000000001");
+
+  // Past the largest double, which the saved value stays at.
+  const std::string vast = "1" + std::string(400, '0');
+  UserCurrency::Ins()->Get("Dust")->AddValue(*BigNumber::Parse(vast), true);
+  EXPECT_EQ(UserCurrency::Ins()->Get("Dust")->Value(), DBL_MAX);
+  Restart();
+  EXPECT_EQ(UserCurrency::Ins()->Get("Dust")->ValueString(),
+            vast.substr(0, 371) + "100000000000000000000000000001");
 }
 
 TEST_F(RecordsTest, UnknownRewardsAreSkippedAndTheOthersPaidAndSaved) {

@@ -60,7 +60,13 @@ TEST(Driver, BadContentStopsTheRunWithItsNameBeforeAnythingStarts) {
       {{"--set", "GlobalSetting.showLog=3"}, "GlobalSetting.json: showLog"},
       {{"--set", "GlobalSetting.cheats=true"}, "GlobalSetting.json: cheats: unknown key"},
       {{"--set", "TimerSetting.timers=3"}, "TimerSetting.json: timers"},
-      {{"--set", "GameConfig.initHPUpgradePrice=19"}, "GameConfig.json: the upgrade prices"}};
+      {{"--set", "GameConfig.initHPUpgradePrice=19"}, "GameConfig.json: the upgrade prices"},
+      // The assets that their own code reads, each in its own way.
+      {{"--set", "Mixer.zzz=1"}, "Mixer.json: zzz: unknown key"},
+      {{"--set", R"(Mixer.groups.0.parent="Music")"}, "Mixer.json: groups[0].parent"},
+      {{"--set", "Layers.zzz=1"}, "--set Layers.zzz=1: no such field"},
+      {{"--set", "ImageBorders.zzz=[1,2,3,4]"}, "ImageBorders.json: zzz: no picture"},
+      {{"--set", "FakeName.3=5"}, "FakeName.json: [3]"}};
   for (const auto& [options, named] : cases) {
     Playtest game(data.Path(), options, "step 60\n");
     EXPECT_EQ(game.Status(), 1);
@@ -97,6 +103,12 @@ TEST(Driver, ABadCommandLineStopsBothProgramsBeforeTheStartWithOneSentence) {
       {good, {"--bot", "careful", "--frames", "-1"}, "--frames"},
       {good, {"--bot", "careful", "--levels", "-2"}, "--levels"},
       {good, {"--bot", "careful", "--levels", "many"}, "--levels"},
+      {good, {"--bot", "careful", "--levels", "99999999999999999999"}, "--levels", "from 0 to 2147483647"},
+      {good,
+       {"--bot", "careful", "--frames", "99999999999999999999"},
+       "--frames",
+       "from 0 to 9223372036854775807"},
+      {good, {"--bot", "careful", "--frames", "1", "--shots", file}, "--shots", "is a file, not a folder"},
       {good, {"--bot", "wizard"}, "--bot", "expected careful, careless or monkey, not wizard"}};
   for (const char* program : {"playtest", "edgewise"}) {
     for (const auto& [dataDir, options, option, says] : cases) {

@@ -1,5 +1,6 @@
-#include <algorithm>
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -10,11 +11,14 @@
 namespace edgewise::playtest {
 namespace {
 
-/// Counts of levels and frames.
+/// Counts of levels and frames, which must fit the type that holds them.
+template <class Count>
 std::string CheckCount(const std::string& text) {
-  const bool isCount =
-      !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-  return isCount ? "" : "expected a whole number, 0 or more, not " + text;
+  Count count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error == std::errc{} && end == text.data() + text.size() && count >= 0) return "";
+  return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<Count>::max()) + ", not " +
+         text;
 }
 
 BotKind ParseBotKind(const std::string& text) {
@@ -36,14 +40,15 @@ CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
           ->type_name("careful|careless|monkey");
   commandLine.add_option("--levels", options.levels, "Stop when so many are won")
       ->type_name("N")
-      ->check(CheckCount)
+      ->check(CheckCount<int>)
       ->needs(bot);
   commandLine.add_option("--frames", options.frames, "Stop when so many have passed")
       ->type_name("N")
-      ->check(CheckCount)
+      ->check(CheckCount<std::int64_t>)
       ->needs(bot);
   commandLine.add_option("--shots", options.shots, "Save a picture of each screen")
       ->type_name("DIR")
+      ->check(CheckFolder)
       ->needs(bot);
   commandLine.add_flag("--trace", options.traces, "Tell of each tap, screen and level")->needs(bot);
   return *bot;

@@ -51,12 +51,6 @@ void CheatLevelStageBtn::CheatLevel() {
   if (std::from_chars(text.data(), end, level).ptr == end && level >= 1) onApply(level);
 }
 
-// The loading step comes some frames later, and a player must not glimpse the panel until then.
-void CheatManager::OnStart() {
-  Ins();  // While it is active, and can be found.
-  RefreshUI();
-}
-
 void CheatManager::RefreshUI() {
   Object().SetActive(GlobalSetting::Ins().cheatEnabled);
   cheatLevelStage->RefreshUI();

@@ -34,14 +34,13 @@ class CheatLevelStageBtn final : public Component {
                   BtnHide, BtnPause, sliderTimeScale, sliderText)
 };
 
+/// Shows the panel exactly while cheats are on, from the boot step InitCheat on; the loading view covers the
+/// frames before it.
 class CheatManager final : public SingletonMono<CheatManager> {
  public:
   void RefreshUI();
 
   Ref<CheatLevelStageBtn> cheatLevelStage;
-
- private:
-  void OnStart() override;
 
   EDGEWISE_FIELDS(CheatManager, (SingletonMono<CheatManager>), cheatLevelStage)
 };

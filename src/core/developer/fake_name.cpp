@@ -5,10 +5,18 @@
 
 namespace edgewise {
 
+namespace {
+
+struct Table {
+  std::vector<std::string> names = ReadAs<std::vector<std::string>>(ReadSettingsJson("FakeName").Root());
+};
+
+[[maybe_unused]] const bool kIsTableChecked = detail::AddSettingsCheck(
+    [] { return std::string("FakeName"); }, [] { Table(); }, [] { Engine::Local<Table>(); });
+
+}  // namespace
+
 const std::vector<std::string>& FakeName::nameList() {
-  struct Table {
-    std::vector<std::string> names = ReadAs<std::vector<std::string>>(ReadSettingsJson("FakeName").Root());
-  };
   return Engine::Local<Table>().names;
 }
 

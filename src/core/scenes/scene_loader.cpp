@@ -44,10 +44,8 @@ void SceneLoader::OnActiveSceneChanged() {
 void SceneLoader::OnSceneLoaded() {
   Scene::Current().onSceneLoaded.Remove(this);
   Scene::Current().onActiveSceneChanged.Remove(this);
-  // Cleared first: a handler that asks for another load adds the handler for that one.
-  const Event<> raised = onSceneLoaded;
+  onSceneLoaded();
   onSceneLoaded.Clear();
-  raised();
 
   if (viewOnLoad.empty()) return;
   const auto showView = [this] { ViewManager::Ins()->Show(viewOnLoad); };

@@ -23,7 +23,7 @@ class SceneLoader final : public SingletonMono<SceneLoader> {
   float delayChangeView = 1;
   bool loadOnStart = true;
   /// Raised when the new scene's objects are created and before they start. Handlers added from code
-  /// are dropped once they have been called.
+  /// are dropped once it has been raised, also those added while it was.
   Event<> onSceneLoaded;
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <span>
+
 #include "engine/base/time.h"
 #include "engine/content/read.h"
 #include "platform/platform.h"
@@ -19,6 +21,30 @@ struct GroupSettings {
   EDGEWISE_FIELDS(GroupSettings, (), name, parent, trim)
 };
 
+struct MixerSettings {
+  std::vector<GroupSettings> groups;
+
+  EDGEWISE_FIELDS(MixerSettings, (), groups)
+};
+
+/// Throws a ContentError for groups that the mixer cannot use, which it can tell without a sound device.
+MixerSettings ReadMixerSettings() {
+  const Document document = ReadSettingsJson("Mixer");
+  const auto settings = ReadAs<MixerSettings>(document.Root());
+  if (settings.groups.empty()) document.Root()["groups"].Expected("at least one group");
+  const std::vector<ContentNode> nodes = document.Root()["groups"].Items();
+  for (std::size_t index = 0; index < settings.groups.size(); ++index) {
+    const std::optional<std::string>& parent = settings.groups[index].parent;
+    const auto earlier = std::span(settings.groups).first(index);
+    if (parent && std::ranges::find(earlier, *parent, &GroupSettings::name) == earlier.end())
+      nodes[index]["parent"].Expected("a group listed earlier");
+  }
+  return settings;
+}
+
+[[maybe_unused]] const bool kIsMixerChecked = detail::AddSettingsCheck(
+    [] { return std::string("Mixer"); }, [] { ReadMixerSettings(); }, [] { ReadMixerSettings(); });
+
 float GainOfDecibels(float decibels) {
   return decibels <= AudioMixer::kSilence ? 0 : std::pow(10.f, decibels / 20);
 }
@@ -32,18 +58,11 @@ void ReadValue(const ContentNode& node, MixerGroup& group) {
 }
 
 AudioMixer::AudioMixer() : output_(*Engine::Current().Platform().audio) {
-  const Document document = ReadSettingsJson("Mixer");
-  for (const ContentNode& node : document.Root()["groups"].Items()) {
-    const auto settings = ReadAs<GroupSettings>(node);
+  for (const GroupSettings& settings : ReadMixerSettings().groups) {
     Group group{.name = settings.name, .trim = settings.trim};
-    if (settings.parent) {
-      const auto parent = FindGroup(*settings.parent);
-      if (!parent) node["parent"].Expected("a group listed earlier");
-      group.parent = parent->index;
-    }
+    if (settings.parent) group.parent = FindGroup(*settings.parent)->index;
     groups_.push_back(std::move(group));
   }
-  if (groups_.empty()) document.Root()["groups"].Expected("at least one group");
 
   Engine::Current().On(Phase::Audio).Add(this, &AudioMixer::Advance);
   Engine::Current().onPause.Add(this, [this](bool) { ApplyAll(); });

@@ -10,7 +10,8 @@ constexpr std::size_t kMaxLayers = 32;
 
 struct LayerNames {
   LayerNames() {
-    const ContentNode list = ReadContentJson(kLayersFile).Root();
+    const Document document = ReadSettingsJson("Layers");
+    const ContentNode list = document.Root();
     ReadValue(list, names);
     names.insert(names.begin(), "Default");
     if (names.size() > kMaxLayers) list.Expected("at most 31 names");
@@ -18,6 +19,9 @@ struct LayerNames {
 
   std::vector<std::string> names;
 };
+
+[[maybe_unused]] const bool kAreLayersChecked = detail::AddSettingsCheck(
+    [] { return std::string("Layers"); }, [] { LayerNames(); }, [] { Engine::Local<LayerNames>(); });
 
 }  // namespace
 

@@ -5,11 +5,20 @@
 namespace edgewise {
 namespace {
 
+/// Each is named after its picture, which must exist.
 struct ImageBorders : std::map<std::string, Margins> {
   ImageBorders() {
-    ReadValue(ReadContentJson("settings/ImageBorders.json").Root(), static_cast<map&>(*this));
+    const Document document = ReadSettingsJson("ImageBorders");
+    for (const auto& [name, node] : document.Root().Members()) {
+      if (!Texture::Exists(std::string(name))) node.Fail("no picture of that name in images/");
+      ReadValue(node, (*this)[std::string(name)]);
+    }
   }
 };
+
+[[maybe_unused]] const bool kAreBordersChecked =
+    detail::AddSettingsCheck([] { return std::string("ImageBorders"); }, [] { ImageBorders(); },
+                             [] { Engine::Local<ImageBorders>(); });
 
 const Margins* BordersOf(const Texture& sprite) {
   const auto& all = Engine::Local<ImageBorders>();
