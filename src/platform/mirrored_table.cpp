@@ -26,12 +26,14 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 
 MirroredTable::MirroredTable(Files& files, std::string_view name) {
   std::vector<TableFile::Rows> held;
+  bool isLogLeft = false;  ///< By a run that was killed, in the file that stays whole.
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
   // file, takes each commit into itself at once and never waits for the disk.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
                                            std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
     for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
+    if (durability == TableFile::Durability::Whole) isLogLeft = files.Size(fileName + "-wal").value_or(0) > 0;
     TableFile file(files.PathOf(fileName), durability);
     try {
       const TableFile::Contents contents = file.Read();
@@ -53,7 +55,9 @@ MirroredTable::MirroredTable(Files& files, std::string_view name) {
   for (std::size_t i = 0; i < files_.size(); ++i) isStored.push_back(BringUpToDate(files_[i], held[i]));
   ReportIfAlone(isStored);
   const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
-  if (whole != files_.end()) copier_ = std::make_unique<LogCopier>(*whole);
+  if (whole == files_.end()) return;
+  copier_ = std::make_unique<LogCopier>(*whole);
+  if (isLogLeft) copier_->CopySoon();
 }
 
 std::string_view MirroredTable::Get(std::string_view key) const {

@@ -184,6 +184,22 @@ TEST(SaveStore, APowerCutAtAnyMomentLeavesTheFileWholeAndUndoesNothingCopied) {
   })));
 }
 
+TEST(SaveStore, ALogLeftByAKilledRunIsCopiedIntoItsFileAsTheNextStarts) {
+  const test::TempFolder folder;
+  SaveTwoLevels(folder.Path(), true);
+  ASSERT_GT(fs::file_size(folder.Path() / "saves.db-wal"), 0u);
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    const auto store = OpenSaveStore(folder.Path());
+    // No save follows, which would have the log copied after a pause.
+    const auto longest = std::chrono::steady_clock::now() + LogCopier::kLongestWait;
+    while (fs::file_size(folder.Path() / "saves.db-wal") > 0 && std::chrono::steady_clock::now() < longest)
+      std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(fs::file_size(folder.Path() / "saves.db-wal"), 0u);
+    _exit(testing::Test::HasFailure());
+  })));
+  EXPECT_EQ(GameInTheFileAlone(folder.Path(), "level two"), "level two");
+}
+
 using Harm = std::string (*)(std::string);
 const std::pair<const char*, Harm> kHarms[] = {
     {"emptied", [](std::string) { return std::string(); }},
