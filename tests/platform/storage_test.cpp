@@ -507,5 +507,30 @@ TEST(Files, StayInsideTheFolderAndNeverOverwriteWhatWasSetAside) {
                                    testing::Pair("data/damaged/logs/queue.2", "second")));
 }
 
+TEST(Files, KeepDamagedWithinItsBoundOldestOutFirstAndSaySoOnce) {
+  const test::TempFolder folder;
+  constexpr std::uint64_t kBound = 1 << 20;
+  const auto files = OpenFiles(folder.Path(), kBound);
+  const test::CapturedLog log;
+  for (const char* name : {"saves.db-wal", "saves.db-wal", "logs/queue", "saves.db-wal"}) {
+    files->Append(name, std::string(kBound * 3 / 10, 'x'));
+    files->SetAside(name);
+  }
+  EXPECT_EQ(log.Text(), fmt::format("{} holds at most 1 MB, so the file set aside first is removed.\n",
+                                    (folder.Path() / "damaged").string()));
+  const auto names = [&] {
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : Snapshot(folder.Path())) kept.push_back(name);
+    return kept;
+  };
+  EXPECT_THAT(names(), testing::ElementsAre("damaged/logs/queue.1", "damaged/saves.db-wal.2",
+                                            "damaged/saves.db-wal.3"));
+  // One on its own above the bound stays, and all that came before it go.
+  files->Append("large", std::string(kBound * 3 / 2, 'x'));
+  files->SetAside("large");
+  EXPECT_THAT(log.Text(), HasSubstr("so the 3 files set aside first are removed."));
+  EXPECT_THAT(names(), testing::ElementsAre("damaged/large.1"));
+}
+
 }  // namespace
 }  // namespace edgewise::platform
