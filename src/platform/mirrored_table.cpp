@@ -7,12 +7,17 @@
 namespace edgewise::platform {
 namespace {
 
-void SetAsideWithLog(Files& files, const std::string& name) {
+/// How a damaged or unreadable file's line ends: with what takes its place.
+std::string Outcome(bool isAllLost, std::string_view afresh) {
+  return isAllLost ? fmt::format("no good copy is left, so {}", afresh)
+                   : "the last good copy, if any, takes its place";
+}
+
+void SetAsideWithLog(Files& files, const std::string& name, const std::string& outcome) {
   const std::string aside = files.SetAside(name);
   if (files.Exists(name + "-wal")) files.Rename(name + "-wal", aside + "-wal");
-  log::Always(log::Level::Warning,
-              fmt::format("{} is damaged; it is kept as {}, and the last good copy, if any, takes its place.",
-                          files.PathOf(name).string(), aside));
+  log::Always(log::Level::Warning, fmt::format("{} is damaged; it is kept as {}, and {}.",
+                                               files.PathOf(name).string(), aside, outcome));
 }
 
 void SetAsideLogWithLog(Files& files, const std::string& name) {
@@ -24,11 +29,12 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 
 }  // namespace
 
-MirroredTable::MirroredTable(Files& files, std::string_view name) {
-  std::vector<TableFile::Rows> held;
-  bool isLogLeft = false;  ///< By a run that was killed, in the file that stays whole.
+MirroredTable::MirroredTable(Files& files, std::string_view name, std::string_view afresh) {
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
   // file, takes each commit into itself at once and never waits for the disk.
+  std::vector<TableFile::Contents> read;
+  std::vector<std::string> unreadable;
+  bool isLogLeft = false;  // By a run that was killed, in the file that stays whole.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
                                            std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
@@ -36,23 +42,31 @@ MirroredTable::MirroredTable(Files& files, std::string_view name) {
     if (durability == TableFile::Durability::Whole) isLogLeft = files.Size(fileName + "-wal").value_or(0) > 0;
     TableFile file(files.PathOf(fileName), durability);
     try {
-      const TableFile::Contents contents = file.Read();
-      Merge(contents.rows);
-      if (contents.isDamaged) {
-        SetAsideWithLog(files, fileName);
-      } else if (contents.isLogDamaged) {
-        SetAsideLogWithLog(files, fileName);
-      }
-      const bool isWhole = !contents.isDamaged && !contents.isLogDamaged;
-      held.push_back(isWhole ? contents.rows : TableFile::Rows());
+      read.push_back(file.Read());
+      Merge(read.back().rows);
       files_.push_back(std::move(file));
     } catch (const StorageError& error) {
-      lastError_ = error.what();
-      log::Always(log::Level::Error, lastError_);
+      unreadable.push_back(lastError_ = error.what());
     }
   }
+  const bool isAllLost =
+      rows_.empty() &&
+      unreadable.size() + std::ranges::count(read, true, &TableFile::Contents::isDamaged) > 0;
+  for (const std::string& error : unreadable) {
+    log::Always(log::Level::Error,
+                isAllLost ? fmt::format("{} No other copy can be read, so {}.", error, afresh) : error);
+  }
   std::vector<bool> isStored;
-  for (std::size_t i = 0; i < files_.size(); ++i) isStored.push_back(BringUpToDate(files_[i], held[i]));
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const std::string fileName = files_[i].Path().filename().string();
+    if (read[i].isDamaged) {
+      SetAsideWithLog(files, fileName, Outcome(isAllLost, afresh));
+    } else if (read[i].isLogDamaged) {
+      SetAsideLogWithLog(files, fileName);
+    }
+    const bool isWhole = !read[i].isDamaged && !read[i].isLogDamaged;
+    isStored.push_back(BringUpToDate(files_[i], isWhole ? read[i].rows : TableFile::Rows()));
+  }
   ReportIfAlone(isStored);
   const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
   if (whole == files_.end()) return;

@@ -24,8 +24,10 @@ class MirroredTable {
   /// An empty value removes its key.
   using Changes = std::map<std::string, std::string>;
 
-  /// Never fails: what cannot be read is reported in the log and left untouched.
-  MirroredTable(Files& files, std::string_view name);
+  /// Never fails: what cannot be read is reported in the log and left untouched. When neither file holds
+  /// a whole row and one of them was damaged or could not be read, the log says that no good copy is left,
+  /// and `afresh` (such as "play starts again from the beginning") what that means for the player.
+  MirroredTable(Files& files, std::string_view name, std::string_view afresh);
 
   /// Empty when the key is absent. Valid until the next commit.
   std::string_view Get(std::string_view key) const;

@@ -344,6 +344,34 @@ TEST(WriteAheadLog, OnlyCommitsThatWouldBeLostMakeItDamaged) {
   EXPECT_FALSE(newRound.isDamaged);
 }
 
+TEST(SaveStore, WithNoGoodCopyLeftItSaysThatPlayStartsAgainFromTheBeginning) {
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged ? "both damaged" : "neither readable");
+    const test::TempFolder folder;
+    SaveTwoLevels(folder.Path(), false);
+    for (const char* name : {"saves.db", "saves.backup.db"}) {
+      if (isDamaged) folder.Write(name, std::string(5000, 'x'));
+      fs::permissions(folder.Path() / name, isDamaged ? fs::perms{0666} : fs::perms::none);
+    }
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_TRUE(Succeeds(InChild([&] {
+      constexpr uid_t kNobody = 65534;
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      const test::CapturedLog log;
+      EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), std::nullopt);
+      const std::string said = isDamaged
+                                   ? "and no good copy is left, so play starts again from the beginning.\n"
+                                   : "No other copy can be read, so play starts again from the beginning.\n";
+      // Each file's line says so.
+      for (const char* name : {"saves.db", "saves.backup.db"}) {
+        const std::size_t line = log.Text().find((folder.Path() / name).string() + (isDamaged ? " is" : ":"));
+        ASSERT_NE(line, std::string::npos) << log.Text();
+        EXPECT_EQ(log.Text().substr(log.Text().find('\n', line) + 1 - said.size(), said.size()), said);
+      }
+    })));
+  }
+}
+
 TEST(SaveStore, ARejectedRecordIsSetAsideAndTheOneBeforeTakesItsPlace) {
   const test::TempFolder folder;
   const test::CapturedLog log;
