@@ -413,6 +413,8 @@ TEST(DataFolder, ReadOnlyItStillLoadsAndRefusesToSave) {
       EXPECT_THROW(platform.saves->Save({{"game", "level three"}}, kPassword), StorageError);
       platform.preferences->SetInt("code", 7);
       EXPECT_EQ(platform.preferences->GetInt("code"), 7);
+      platform.notifications->Schedule({.id = 1});
+      EXPECT_THAT(log.Text(), testing::Not(HasSubstr("reminders")));
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(Snapshot(folder.Path()), before);
@@ -468,6 +470,20 @@ TEST(DataFolder, WhatIsNotAFileIsSetAsideWithoutWaitingOnIt) {
       EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level three");
     }
   }
+}
+
+TEST(DataFolder, RemindersThatCannotBeWrittenAreSaidOnceWithTheLogOff) {
+  const test::TempFolder folder;
+  // Where the new plan would go first, so that the file refuses it.
+  fs::create_directories(folder.Path() / "notifications.json.new");
+  const test::LogSwitchedOff off;
+  const test::CapturedLog log;
+  const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+  for (const int id : {1, 2}) platform.notifications->Schedule({.id = id});
+  platform.notifications->ClearAll();
+  EXPECT_THAT(log.Text(), testing::StartsWith((folder.Path() / "notifications.json").string() +
+                                              " cannot be written, so the reminders are not saved"));
+  EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
 }
 
 TEST(DataFolder, AFullDiskLeavesTheOldDataWholeAndSavingResumes) {
