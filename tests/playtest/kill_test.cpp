@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playtest_process.h"
+#include "support/captured_log.h"
 #include "support/peer.h"
 
 namespace edgewise::test {
@@ -271,6 +272,50 @@ void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
   std::this_thread::sleep_for(std::chrono::microseconds(random() % moment.microsecondsAfter));
 }
 
+/// Every third round kills the game inside one of its own writes to a store instead of at a moment: in a
+/// frame of a log, between a frame's header and its page, or in a copy of a log into its file.
+constexpr int kRoundsPerWriteKill = 3;
+/// About as many writes as a start and the first levels make.
+constexpr long kWritesAtMost = 1'500;
+/// However short the runs, the log of the file that stays whole holds no more than a few runs' saves.
+constexpr std::uintmax_t kLogBytesAtMost = 4 << 20;
+
+bool IsInsideAWrite(int round) {
+  return round % kRoundsPerWriteKill == kRoundsPerWriteKill - 1;
+}
+
+Options KillingInsideAWrite(Options options, std::mt19937& random) {
+  // A quarter of them before the write has put anything down: between a frame's header and its page.
+  const double kept = random() % 4 == 0 ? 0 : static_cast<double>(random() % 1'000) / 1'000;
+  options.insert(options.end(), {"--kill-in-write", std::to_string(random() % kWritesAtMost + 1),
+                                 "--kill-keeps", std::to_string(kept)});
+  return options;
+}
+
+/// True when the run died inside its write, rather than being left to be killed after half a minute.
+bool DiesInsideAWrite(Playtest& game) {
+  return game.Ends(std::chrono::seconds(30));
+}
+
+/// What a kill leaves is never called damaged, neither by the next start nor by the store opened now, and
+/// the log that it leaves stays small.
+void ExpectNothingCalledDamaged(const std::string& said) {
+  for (const char* warning : {"cannot be used", "is damaged"})
+    EXPECT_EQ(said.find(warning), said.npos) << said;
+}
+
+void ExpectStoreLeftWhole(const TempFolder& data, std::uintmax_t& largestLog) {
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "damaged"));
+  std::error_code missing;
+  const std::uintmax_t log = std::filesystem::file_size(data.Path() / "saves.db-wal", missing);
+  if (!missing) largestLog = std::max(largestLog, log);
+  const TempFolder copy;
+  std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+  const CapturedLog said;
+  platform::OpenSaveStore(copy.Path());
+  ExpectNothingCalledDamaged(said.Text());
+}
+
 TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   const char* asked = std::getenv("EDGEWISE_KILLS");
   const int kills = asked ? std::atoi(asked) : 30;
@@ -278,7 +323,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0;
+  std::uintmax_t largestLog = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -289,12 +335,20 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       before = Ledger(data);
       ++freeSpins;
     }
-    Playtest game(data.Path(), SureWins(round));
-    KillSoonAfter(game, moment, random);
+    const bool isInsideAWrite = IsInsideAWrite(round);
+    Playtest game(data.Path(),
+                  isInsideAWrite ? KillingInsideAWrite(SureWins(round), random) : SureWins(round));
+    if (isInsideAWrite) {
+      killsInsideAWrite += DiesInsideAWrite(game);
+    } else {
+      KillSoonAfter(game, moment, random);
+    }
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
     ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
     ASSERT_EQ(trace.find(" loses level "), std::string::npos) << "the hero's damage no longer wins at once";
+    ExpectNothingCalledDamaged(trace);
+    ExpectStoreLeftWhole(data, largestLog);
 
     const Ledger after(data);
     const Told told(trace);
@@ -322,6 +376,10 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
             << " free spins. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
+  EXPECT_GT(killsInsideAWrite, 0);
+  EXPECT_LE(largestLog, kLogBytesAtMost);
+  std::cout << killsInsideAWrite << " kills inside a write; the log held at most " << largestLog
+            << " bytes.\n";
 }
 
 }  // namespace
