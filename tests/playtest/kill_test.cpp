@@ -277,8 +277,6 @@ void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
 constexpr int kRoundsPerWriteKill = 3;
 /// About as many writes as a start and the first levels make.
 constexpr long kWritesAtMost = 1'500;
-/// However short the runs, the log of the file that stays whole holds no more than a few runs' saves.
-constexpr std::uintmax_t kLogBytesAtMost = 4 << 20;
 
 bool IsInsideAWrite(int round) {
   return round % kRoundsPerWriteKill == kRoundsPerWriteKill - 1;
@@ -297,23 +295,38 @@ bool DiesInsideAWrite(Playtest& game) {
   return game.Ends(std::chrono::seconds(30));
 }
 
-/// What a kill leaves is never called damaged, neither by the next start nor by the store opened now, and
-/// the log that it leaves stays small.
+/// What a kill leaves is never called damaged, neither by the next start nor by the store opened now.
 void ExpectNothingCalledDamaged(const std::string& said) {
   for (const char* warning : {"cannot be used", "is damaged"})
     EXPECT_EQ(said.find(warning), said.npos) << said;
 }
 
-void ExpectStoreLeftWhole(const TempFolder& data, std::uintmax_t& largestLog) {
+void ExpectStoreLeftWhole(const TempFolder& data) {
   EXPECT_FALSE(std::filesystem::exists(data.Path() / "damaged"));
-  std::error_code missing;
-  const std::uintmax_t log = std::filesystem::file_size(data.Path() / "saves.db-wal", missing);
-  if (!missing) largestLog = std::max(largestLog, log);
   const TempFolder copy;
   std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
   const CapturedLog said;
   platform::OpenSaveStore(copy.Path());
   ExpectNothingCalledDamaged(said.Text());
+}
+
+/// Runs killed soon after their first win, one after another, as a player who keeps closing the game would:
+/// each start copies the log that the last one left into its file, so it never holds much more than one
+/// run's saves.
+void ExpectTheLogNotToGrowOverShortRuns(const TempFolder& data, std::mt19937& random) {
+  constexpr int kRuns = 10;
+  std::vector<std::uintmax_t> sizes;
+  for (int run = 0; run < kRuns; ++run) {
+    Playtest game(data.Path(), SureWins(run));
+    KillSoonAfter(game, {" wins level "}, random);
+    ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
+    ExpectNothingCalledDamaged(game.Errors());
+    std::error_code missing;
+    sizes.push_back(std::filesystem::file_size(data.Path() / "saves.db-wal", missing));
+    if (missing) sizes.back() = 0;
+  }
+  EXPECT_LE(sizes.back(), 2 * std::max(sizes[0], sizes[1])) << testing::PrintToString(sizes);
+  std::cout << "The log after each of " << kRuns << " short runs: " << testing::PrintToString(sizes) << '\n';
 }
 
 TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
@@ -324,7 +337,6 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   Ledger before(data);
   const Ledger first = before;
   int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0;
-  std::uintmax_t largestLog = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -348,7 +360,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
     ASSERT_EQ(trace.find(" loses level "), std::string::npos) << "the hero's damage no longer wins at once";
     ExpectNothingCalledDamaged(trace);
-    ExpectStoreLeftWhole(data, largestLog);
+    ExpectStoreLeftWhole(data);
 
     const Ledger after(data);
     const Told told(trace);
@@ -377,9 +389,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   EXPECT_GT(killsInsideAWrite, 0);
-  EXPECT_LE(largestLog, kLogBytesAtMost);
-  std::cout << killsInsideAWrite << " kills inside a write; the log held at most " << largestLog
-            << " bytes.\n";
+  std::cout << killsInsideAWrite << " of the kills inside a write.\n";
+  ExpectTheLogNotToGrowOverShortRuns(data, random);
 }
 
 }  // namespace
