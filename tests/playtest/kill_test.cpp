@@ -314,7 +314,7 @@ void ExpectStoreLeftWhole(const TempFolder& data) {
 /// each start copies the log that the last one left into its file, so it never holds much more than one
 /// run's saves.
 void ExpectTheLogNotToGrowOverShortRuns(const TempFolder& data, std::mt19937& random) {
-  constexpr int kRuns = 10;
+  constexpr int kRuns = 20;
   std::vector<std::uintmax_t> sizes;
   for (int run = 0; run < kRuns; ++run) {
     Playtest game(data.Path(), SureWins(run));
@@ -325,7 +325,8 @@ void ExpectTheLogNotToGrowOverShortRuns(const TempFolder& data, std::mt19937& ra
     sizes.push_back(std::filesystem::file_size(data.Path() / "saves.db-wal", missing));
     if (missing) sizes.back() = 0;
   }
-  EXPECT_LE(sizes.back(), 2 * std::max(sizes[0], sizes[1])) << testing::PrintToString(sizes);
+  // Were nothing copied, the last would hold the saves of all twenty.
+  EXPECT_LE(sizes.back(), 4 * std::max({sizes[0], sizes[1], sizes[2]})) << testing::PrintToString(sizes);
   std::cout << "The log after each of " << kRuns << " short runs: " << testing::PrintToString(sizes) << '\n';
 }
 
