@@ -30,16 +30,33 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 }  // namespace
 
 MirroredTable::MirroredTable(Files& files, std::string_view name, std::string_view afresh) {
+  // Left by a run that was killed, in the file that stays whole.
+  const bool isLogLeft = files.Size(std::string(name) + ".db-wal").value_or(0) > 0;
+  std::vector<std::string> unreadable;
+  const std::vector<TableFile::Contents> read = ReadFiles(files, name, unreadable);
+  const bool isAllLost =
+      rows_.empty() &&
+      unreadable.size() + std::ranges::count(read, true, &TableFile::Contents::isDamaged) > 0;
+  for (const std::string& error : unreadable) {
+    log::Always(log::Level::Error,
+                isAllLost ? fmt::format("{} No other copy can be read, so {}.", error, afresh) : error);
+  }
+  MendFiles(files, read, Outcome(isAllLost, afresh));
+  const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
+  if (whole == files_.end()) return;
+  copier_ = std::make_unique<LogCopier>(*whole);
+  if (isLogLeft) copier_->CopySoon();
+}
+
+std::vector<TableFile::Contents> MirroredTable::ReadFiles(Files& files, std::string_view name,
+                                                          std::vector<std::string>& unreadable) {
+  std::vector<TableFile::Contents> read;
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
   // file, takes each commit into itself at once and never waits for the disk.
-  std::vector<TableFile::Contents> read;
-  std::vector<std::string> unreadable;
-  bool isLogLeft = false;  // By a run that was killed, in the file that stays whole.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
                                            std::pair{".backup.db", TableFile::Durability::Fast}}) {
     const std::string fileName = std::string(name) + ending;
     for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
-    if (durability == TableFile::Durability::Whole) isLogLeft = files.Size(fileName + "-wal").value_or(0) > 0;
     TableFile file(files.PathOf(fileName), durability);
     try {
       read.push_back(file.Read());
@@ -49,29 +66,32 @@ MirroredTable::MirroredTable(Files& files, std::string_view name, std::string_vi
       unreadable.push_back(lastError_ = error.what());
     }
   }
-  const bool isAllLost =
-      rows_.empty() &&
-      unreadable.size() + std::ranges::count(read, true, &TableFile::Contents::isDamaged) > 0;
-  for (const std::string& error : unreadable) {
-    log::Always(log::Level::Error,
-                isAllLost ? fmt::format("{} No other copy can be read, so {}.", error, afresh) : error);
-  }
+  return read;
+}
+
+void MirroredTable::MendFiles(Files& files, const std::vector<TableFile::Contents>& read,
+                              const std::string& outcome) {
+  std::vector<TableFile> kept;
   std::vector<bool> isStored;
   for (std::size_t i = 0; i < files_.size(); ++i) {
     const std::string fileName = files_[i].Path().filename().string();
-    if (read[i].isDamaged) {
-      SetAsideWithLog(files, fileName, Outcome(isAllLost, afresh));
-    } else if (read[i].isLogDamaged) {
-      SetAsideLogWithLog(files, fileName);
+    try {
+      if (read[i].isDamaged) {
+        SetAsideWithLog(files, fileName, outcome);
+      } else if (read[i].isLogDamaged) {
+        SetAsideLogWithLog(files, fileName);
+      }
+    } catch (const StorageError& error) {
+      lastError_ = error.what();
+      log::Always(log::Level::Error, lastError_);
+      continue;
     }
     const bool isWhole = !read[i].isDamaged && !read[i].isLogDamaged;
     isStored.push_back(BringUpToDate(files_[i], isWhole ? read[i].rows : TableFile::Rows()));
+    kept.push_back(std::move(files_[i]));
   }
+  files_ = std::move(kept);
   ReportIfAlone(isStored);
-  const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
-  if (whole == files_.end()) return;
-  copier_ = std::make_unique<LogCopier>(*whole);
-  if (isLogLeft) copier_->CopySoon();
 }
 
 std::string_view MirroredTable::Get(std::string_view key) const {
