@@ -12,8 +12,8 @@ namespace edgewise::platform {
 struct LogReading {
   /// Frames up to and including the last commit that SQLite takes.
   std::size_t committedFrames = 0;
-  /// Commits may be lost: the header is short or bad, or beyond the break there are whole commit frames
-  /// of this round whose checksums hold when the chain starts again from the broken frame's.
+  /// Commits may be lost: the header is short or bad, or beyond the break lies a whole commit frame of this
+  /// round, whose checksums hold when the chain starts again from the sums stored in the frame before it.
   bool isDamaged = false;
 };
 
