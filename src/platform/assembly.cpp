@@ -31,7 +31,7 @@ void OpenServices(Platform& platform, bool allowNetwork) {
   platform.cloudAnalytics = OpenAnalyticsFile(files, clock, "cloud");
   platform.attribution = OpenAnalyticsFile(files, clock, "attribution");
   platform.cloud = OpenLocalCloud(files, clock);
-  platform.notifications = OpenNotificationFile(files, clock);
+  platform.notifications = OpenNotificationFile(files, clock, !platform.IsDataFolderWritable());
 }
 
 }  // namespace edgewise::platform

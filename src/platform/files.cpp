@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -48,9 +50,32 @@ void Write(const fs::path& path, int mode, std::string_view bytes) {
   }
 }
 
+/// A file in damaged/.
+struct SetAsideFile {
+  fs::file_time_type time;
+  fs::path path;
+  std::uintmax_t size;
+};
+
+/// Oldest first.
+std::vector<SetAsideFile> FilesIn(const fs::path& folder) {
+  std::vector<SetAsideFile> found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    found.push_back({entry->last_write_time(error), entry->path(), entry->file_size(error)});
+  }
+  std::ranges::sort(found, [](const auto& a, const auto& b) {
+    return std::tie(a.time, a.path) < std::tie(b.time, b.path);
+  });
+  return found;
+}
+
 class FolderFiles final : public Files {
  public:
-  explicit FolderFiles(fs::path folder) : folder_(std::move(folder)) {}
+  FolderFiles(fs::path folder, std::uint64_t damagedBytes)
+      : folder_(std::move(folder)), damagedBytes_(damagedBytes) {}
 
   std::optional<std::string> Read(std::string_view name) const override {
     const fs::path path = PathOf(name);
@@ -106,6 +131,10 @@ class FolderFiles final : public Files {
       std::string aside = fmt::format("damaged/{}.{}", name, number);
       if (access(PathOf(aside).c_str(), F_OK) == 0) continue;
       Rename(name, aside);
+      // Dated as it is set aside, so that the oldest go first.
+      std::error_code ignored;
+      fs::last_write_time(PathOf(aside), fs::file_time_type::clock::now(), ignored);
+      KeepDamagedWithinBound(PathOf(aside));
       return aside;
     }
   }
@@ -134,13 +163,35 @@ class FolderFiles final : public Files {
   }
 
  private:
+  void KeepDamagedWithinBound(const fs::path& newest) const {
+    const fs::path damaged = folder_ / "damaged";
+    std::vector<SetAsideFile> files = FilesIn(damaged);
+    std::uintmax_t total = 0;
+    for (const SetAsideFile& file : files) total += file.size;
+    int removed = 0;
+    for (const SetAsideFile& file : files) {
+      if (total <= damagedBytes_) break;
+      std::error_code error;
+      if (file.path == newest || !fs::remove(file.path, error)) continue;
+      total -= file.size;
+      ++removed;
+    }
+    if (removed == 0) return;
+    log::Always(
+        log::Level::Warning,
+        fmt::format("{} holds at most {} MB, so {} set aside first {} removed.", damaged.string(),
+                    damagedBytes_ >> 20, removed == 1 ? "the file" : fmt::format("the {} files", removed),
+                    removed == 1 ? "is" : "are"));
+  }
+
   fs::path folder_;
+  std::uint64_t damagedBytes_;
 };
 
 }  // namespace
 
-std::unique_ptr<Files> OpenFiles(const fs::path& folder) {
-  return std::make_unique<FolderFiles>(folder);
+std::unique_ptr<Files> OpenFiles(const fs::path& folder, std::uint64_t damagedBytes) {
+  return std::make_unique<FolderFiles>(folder, damagedBytes);
 }
 
 }  // namespace edgewise::platform

@@ -32,7 +32,9 @@ class Files {
   virtual void Rename(std::string_view from, std::string_view to) = 0;
   /// A missing file is no error.
   virtual void Remove(std::string_view name) = 0;
-  /// Moves a damaged file into damaged/, under a name that is not taken, and returns that name.
+  /// Moves a damaged file into damaged/, under a name that is not taken, and returns that name. Then, should
+  /// damaged/ hold more than its bound, its files that were set aside first are removed until it holds no
+  /// more, but never the one just set aside, and that is said in one line.
   virtual std::string SetAside(std::string_view name) = 0;
   /// Sets aside, with a line on standard error, whatever stands under the name when it is not a regular
   /// file (a folder, a named pipe, a device), so that nothing waits on it or takes it for data. True
@@ -43,6 +45,10 @@ class Files {
   virtual std::filesystem::path PathOf(std::string_view name) const = 0;
 };
 
-std::unique_ptr<Files> OpenFiles(const std::filesystem::path& folder);
+/// The most that damaged/ holds, in bytes: some copies of a large store's files.
+inline constexpr std::uint64_t kDamagedBytes = 64 << 20;
+
+std::unique_ptr<Files> OpenFiles(const std::filesystem::path& folder,
+                                 std::uint64_t damagedBytes = kDamagedBytes);
 
 }  // namespace edgewise::platform

@@ -43,6 +43,15 @@ void LogCopier::Commit(const TableFile::Rows& rows, bool mayHandOver) {
   NoteCommit();
 }
 
+void LogCopier::CopySoon() {
+  {
+    const std::lock_guard state(stateMutex_);
+    lastCommit_ = Clock::now() - kLongestWait;
+    firstUncopied_ = lastCommit_;
+  }
+  wake_.notify_one();
+}
+
 void LogCopier::Run() {
   LowerThisThreadsPriority();
   std::unique_lock state(stateMutex_);

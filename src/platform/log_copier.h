@@ -31,6 +31,10 @@ class LogCopier {
   /// rows, and those handed over before, could not be committed.
   void Commit(const TableFile::Rows& rows, bool mayHandOver);
 
+  /// Copies the log soon, as if commits had long paused: for a log that a killed run left behind, which
+  /// would otherwise grow over many short runs.
+  void CopySoon();
+
   const TableFile& File() const { return file_; }
 
  private:

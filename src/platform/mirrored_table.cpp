@@ -7,12 +7,17 @@
 namespace edgewise::platform {
 namespace {
 
-void SetAsideWithLog(Files& files, const std::string& name) {
+/// How a damaged or unreadable file's line ends: with what takes its place.
+std::string Outcome(bool isAllLost, std::string_view afresh) {
+  return isAllLost ? fmt::format("no good copy is left, so {}", afresh)
+                   : "the last good copy, if any, takes its place";
+}
+
+void SetAsideWithLog(Files& files, const std::string& name, const std::string& outcome) {
   const std::string aside = files.SetAside(name);
   if (files.Exists(name + "-wal")) files.Rename(name + "-wal", aside + "-wal");
-  log::Always(log::Level::Warning,
-              fmt::format("{} is damaged; it is kept as {}, and the last good copy, if any, takes its place.",
-                          files.PathOf(name).string(), aside));
+  log::Always(log::Level::Warning, fmt::format("{} is damaged; it is kept as {}, and {}.",
+                                               files.PathOf(name).string(), aside, outcome));
 }
 
 void SetAsideLogWithLog(Files& files, const std::string& name) {
@@ -24,8 +29,28 @@ void SetAsideLogWithLog(Files& files, const std::string& name) {
 
 }  // namespace
 
-MirroredTable::MirroredTable(Files& files, std::string_view name) {
-  std::vector<TableFile::Rows> held;
+MirroredTable::MirroredTable(Files& files, std::string_view name, std::string_view afresh) {
+  // Left by a run that was killed, in the file that stays whole.
+  const bool isLogLeft = files.Size(std::string(name) + ".db-wal").value_or(0) > 0;
+  std::vector<std::string> unreadable;
+  const std::vector<TableFile::Contents> read = ReadFiles(files, name, unreadable);
+  const bool isAllLost =
+      rows_.empty() &&
+      unreadable.size() + std::ranges::count(read, true, &TableFile::Contents::isDamaged) > 0;
+  for (const std::string& error : unreadable) {
+    log::Always(log::Level::Error,
+                isAllLost ? fmt::format("{} No other copy can be read, so {}.", error, afresh) : error);
+  }
+  MendFiles(files, read, Outcome(isAllLost, afresh));
+  const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
+  if (whole == files_.end()) return;
+  copier_ = std::make_unique<LogCopier>(*whole);
+  if (isLogLeft) copier_->CopySoon();
+}
+
+std::vector<TableFile::Contents> MirroredTable::ReadFiles(Files& files, std::string_view name,
+                                                          std::vector<std::string>& unreadable) {
+  std::vector<TableFile::Contents> read;
   // The first file stays whole through a power cut; the backup, which only has to outlive a damaged first
   // file, takes each commit into itself at once and never waits for the disk.
   for (const auto& [ending, durability] : {std::pair{".db", TableFile::Durability::Whole},
@@ -34,26 +59,39 @@ MirroredTable::MirroredTable(Files& files, std::string_view name) {
     for (const std::string& part : {fileName, fileName + "-wal"}) files.SetAsideIfNotAFile(part);
     TableFile file(files.PathOf(fileName), durability);
     try {
-      const TableFile::Contents contents = file.Read();
-      Merge(contents.rows);
-      if (contents.isDamaged) {
-        SetAsideWithLog(files, fileName);
-      } else if (contents.isLogDamaged) {
+      read.push_back(file.Read());
+      Merge(read.back().rows);
+      files_.push_back(std::move(file));
+    } catch (const StorageError& error) {
+      unreadable.push_back(lastError_ = error.what());
+    }
+  }
+  return read;
+}
+
+void MirroredTable::MendFiles(Files& files, const std::vector<TableFile::Contents>& read,
+                              const std::string& outcome) {
+  std::vector<TableFile> kept;
+  std::vector<bool> isStored;
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const std::string fileName = files_[i].Path().filename().string();
+    try {
+      if (read[i].isDamaged) {
+        SetAsideWithLog(files, fileName, outcome);
+      } else if (read[i].isLogDamaged) {
         SetAsideLogWithLog(files, fileName);
       }
-      const bool isWhole = !contents.isDamaged && !contents.isLogDamaged;
-      held.push_back(isWhole ? contents.rows : TableFile::Rows());
-      files_.push_back(std::move(file));
     } catch (const StorageError& error) {
       lastError_ = error.what();
       log::Always(log::Level::Error, lastError_);
+      continue;
     }
+    const bool isWhole = !read[i].isDamaged && !read[i].isLogDamaged;
+    isStored.push_back(BringUpToDate(files_[i], isWhole ? read[i].rows : TableFile::Rows()));
+    kept.push_back(std::move(files_[i]));
   }
-  std::vector<bool> isStored;
-  for (std::size_t i = 0; i < files_.size(); ++i) isStored.push_back(BringUpToDate(files_[i], held[i]));
+  files_ = std::move(kept);
   ReportIfAlone(isStored);
-  const auto whole = std::ranges::find(files_, TableFile::Durability::Whole, &TableFile::GetDurability);
-  if (whole != files_.end()) copier_ = std::make_unique<LogCopier>(*whole);
 }
 
 std::string_view MirroredTable::Get(std::string_view key) const {

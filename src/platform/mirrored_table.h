@@ -24,8 +24,10 @@ class MirroredTable {
   /// An empty value removes its key.
   using Changes = std::map<std::string, std::string>;
 
-  /// Never fails: what cannot be read is reported in the log and left untouched.
-  MirroredTable(Files& files, std::string_view name);
+  /// Never fails: what cannot be read is reported in the log and left untouched. When neither file holds
+  /// a whole row and one of them was damaged or could not be read, the log says that no good copy is left,
+  /// and `afresh` (such as "play starts again from the beginning") what that means for the player.
+  MirroredTable(Files& files, std::string_view name, std::string_view afresh);
 
   /// Empty when the key is absent. Valid until the next commit.
   std::string_view Get(std::string_view key) const;
@@ -33,6 +35,13 @@ class MirroredTable {
   void Commit(const Changes& changes);
 
  private:
+  /// Reads each file of the pair into `rows_`, and keeps in `files_` those that could be read; returns what
+  /// each of them held, and adds the errors of the others to `unreadable`.
+  std::vector<TableFile::Contents> ReadFiles(Files& files, std::string_view name,
+                                             std::vector<std::string>& unreadable);
+  /// Sets aside what is damaged, each with a line that ends in `outcome`, and brings the files up to date.
+  /// A file that cannot be set aside is left alone, and no longer written.
+  void MendFiles(Files& files, const std::vector<TableFile::Contents>& read, const std::string& outcome);
   void Merge(const TableFile::Rows& rows);
   /// True when the file took the rows, or will right after the copy of its log that holds it now.
   bool CommitTo(TableFile& file, const TableFile::Rows& rows, bool mayHandOver);

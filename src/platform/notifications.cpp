@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,8 @@ constexpr std::string_view kPlanFile = "notifications.json";
 
 class NotificationFile final : public Notifications {
  public:
-  NotificationFile(Files& files, const Clock& clock) : files_(files), clock_(clock) {
+  NotificationFile(Files& files, const Clock& clock, bool isFolderReported)
+      : files_(files), clock_(clock), hasToldOfFile_(isFolderReported) {
     files_.SetAsideIfNotAFile(kPlanFile);
     try {
       if (const std::optional<std::string> text = files_.Read(kPlanFile)) Load(*text);
@@ -91,19 +93,24 @@ class NotificationFile final : public Notifications {
     try {
       files_.Replace(kPlanFile, plan.dump(2, ' ', false, Json::error_handler_t::replace));
     } catch (const StorageError& error) {
-      log::Warning("{}", error.what());
+      // With the log off, the reminders would be lost without a word.
+      if (std::exchange(hasToldOfFile_, true)) return;
+      log::Always(log::Level::Warning,
+                  fmt::format("{} cannot be written, so the reminders are not saved and will not show. {}",
+                              files_.PathOf(kPlanFile).string(), error.what()));
     }
   }
 
   Files& files_;
   const Clock& clock_;
   std::map<int, Json> pending_;
+  bool hasToldOfFile_;  ///< Or the folder as a whole, once it is opened.
 };
 
 }  // namespace
 
-std::unique_ptr<Notifications> OpenNotificationFile(Files& files, const Clock& clock) {
-  return std::make_unique<NotificationFile>(files, clock);
+std::unique_ptr<Notifications> OpenNotificationFile(Files& files, const Clock& clock, bool isFolderReported) {
+  return std::make_unique<NotificationFile>(files, clock, isFolderReported);
 }
 
 }  // namespace edgewise::platform

@@ -36,7 +36,9 @@ class Notifications {
 };
 
 /// Keeps the pending plan in notifications.json: a list, by id, of the fields above and "due", the
-/// milliseconds since 1970 in UTC.
-std::unique_ptr<Notifications> OpenNotificationFile(Files& files, const Clock& clock);
+/// milliseconds since 1970 in UTC. A file that cannot be written is said once, unless the whole folder
+/// already was (`isFolderReported`).
+std::unique_ptr<Notifications> OpenNotificationFile(Files& files, const Clock& clock,
+                                                    bool isFolderReported = false);
 
 }  // namespace edgewise::platform

@@ -16,7 +16,8 @@ constexpr char kFloat = 'f';
 class StoredPreferences final : public Preferences {
  public:
   StoredPreferences(const std::filesystem::path& folder, bool isFolderReported)
-      : table_(*OpenFiles(folder), "preferences"), isFolderReported_(isFolderReported) {}
+      : table_(*OpenFiles(folder), "preferences", "every preference starts again from its default"),
+        isFolderReported_(isFolderReported) {}
 
   bool Has(std::string_view key) const override { return !Get(key).empty(); }
   void Remove(std::string_view key) override { Set(key, ""); }

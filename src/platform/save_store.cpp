@@ -48,7 +48,7 @@ std::string PreviousKey(std::string_view id) {
 class EncryptedSaveStore final : public SaveStore {
  public:
   explicit EncryptedSaveStore(const std::filesystem::path& folder)
-      : files_(OpenFiles(folder)), table_(*files_, "saves") {}
+      : files_(OpenFiles(folder)), table_(*files_, "saves", "play starts again from the beginning") {}
 
   std::optional<std::string> Load(std::string_view id, std::string_view password,
                                   const Accept& accept) override {

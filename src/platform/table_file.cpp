@@ -161,9 +161,11 @@ void WriteRows(sqlite3* database, const TableFile::Rows& rows, TableFile::Durabi
   }
 }
 
-bool HasUsableLog(const fs::path& path) {
+/// What follows the log's last commit is never taken for damage: moving such a log away would lose
+/// nothing but could spoil the file, should a kill have cut short the copy of that log into it.
+bool IsLogDamaged(const fs::path& path) {
   std::ifstream log(path.string() + "-wal", std::ios::binary);
-  return !log || IsUsableLog(std::string(std::istreambuf_iterator<char>(log), {}));
+  return log && ReadLog(std::string(std::istreambuf_iterator<char>(log), {})).isDamaged;
 }
 
 }  // namespace
@@ -178,7 +180,7 @@ TableFile::Contents TableFile::Read() const {
   }
   if (!fs::exists(path_, ignored)) return {};
   if (fs::file_size(path_, ignored) == 0) return {.isDamaged = true};
-  Contents contents{.isLogDamaged = !HasUsableLog(path_)};
+  Contents contents{.isLogDamaged = IsLogDamaged(path_)};
   try {
     ReadRows(OpenToRead(path_).get(), contents);
   } catch (const SqliteError& error) {

@@ -29,7 +29,8 @@ class TableFile {
   struct Contents {
     Rows rows;  ///< Those that are whole, even when the file is not.
     bool isDamaged = false;
-    bool isLogDamaged = false;  ///< The log, `<file>-wal`, holds what cannot be used.
+    /// The log, `<file>-wal`, may have lost commits; an uncommitted tail, as a kill leaves, is no damage.
+    bool isLogDamaged = false;
   };
 
   /// How the file meets the disk.

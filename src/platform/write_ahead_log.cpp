@@ -29,6 +29,9 @@ std::uint32_t LittleEndian(std::string_view bytes, std::size_t at) {
 class Checksum {
  public:
   explicit Checksum(bool isBigEndian) : isBigEndian_(isBigEndian) {}
+  /// Carries on from the two sums stored at `at`.
+  Checksum(bool isBigEndian, std::string_view bytes, std::size_t at)
+      : isBigEndian_(isBigEndian), sums_{BigEndian(bytes, at), BigEndian(bytes, at + 4)} {}
 
   void Add(std::string_view bytes) {
     for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
@@ -54,30 +57,63 @@ bool IsPageSize(std::uint32_t size) {
   return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0;
 }
 
+/// The frames of a log whose header holds.
+class Frames {
+ public:
+  Frames(std::string_view bytes, bool isBigEndian, std::uint32_t pageSize)
+      : bytes_(bytes), isBigEndian_(isBigEndian), frameSize_(kFrameHeaderSize + pageSize) {}
+
+  std::size_t Count() const { return (bytes_.size() - kHeaderSize) / frameSize_; }
+  bool IsCommit(std::size_t frame) const { return BigEndian(bytes_, At(frame) + 4) != 0; }
+  /// Whether the frame belongs to this round of the log and its checksums carry on from `checksum`,
+  /// which then takes the frame in.
+  bool Takes(std::size_t frame, Checksum& checksum) const {
+    const std::size_t at = At(frame);
+    if (BigEndian(bytes_, at) == 0 || bytes_.substr(at + 8, 8) != bytes_.substr(16, 8)) return false;
+    checksum.Add(bytes_.substr(at, 8));
+    checksum.Add(bytes_.substr(at + kFrameHeaderSize, frameSize_ - kFrameHeaderSize));
+    return checksum.Matches(bytes_, at + 16);
+  }
+  /// Whether a whole commit of this round lies beyond the broken frame: one whose checksums hold when
+  /// the chain starts again from the sums stored in the frame before it.
+  bool HasCommitBeyond(std::size_t broken) const {
+    for (std::size_t frame = broken + 1; frame < Count(); ++frame) {
+      Checksum checksum(isBigEndian_, bytes_, At(frame - 1) + 16);
+      if (IsCommit(frame) && Takes(frame, checksum)) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::size_t At(std::size_t frame) const { return kHeaderSize + frame * frameSize_; }
+
+  std::string_view bytes_;
+  bool isBigEndian_;
+  std::size_t frameSize_;
+};
+
 }  // namespace
 
-bool IsUsableLog(std::string_view bytes) {
-  if (bytes.empty()) return true;
-  if (bytes.size() < kHeaderSize) return false;
+LogReading ReadLog(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (bytes.size() < kHeaderSize) return {.isDamaged = true};
   const std::uint32_t magic = BigEndian(bytes, 0);
   const std::uint32_t pageSize = BigEndian(bytes, 8);
-  if ((magic | 1) != (kMagic | 1) || BigEndian(bytes, 4) != kVersion || !IsPageSize(pageSize)) return false;
+  if ((magic | 1) != (kMagic | 1) || BigEndian(bytes, 4) != kVersion || !IsPageSize(pageSize)) {
+    return {.isDamaged = true};
+  }
   Checksum checksum(magic & 1);
   checksum.Add(bytes.substr(0, kHeaderSize - 8));
-  if (!checksum.Matches(bytes, kHeaderSize - 8)) return false;
+  if (!checksum.Matches(bytes, kHeaderSize - 8)) return {.isDamaged = true};
 
-  const std::string_view salts = bytes.substr(16, 8);
-  const std::size_t frameSize = kFrameHeaderSize + pageSize;
-  for (std::size_t at = kHeaderSize; at < bytes.size(); at += frameSize) {
-    if (bytes.size() - at < frameSize) return false;
-    // Once a round of the log has been copied into the file, the next round starts again at the top
-    // with new salts, and what is left of the longer earlier round follows it.
-    if (bytes.substr(at + 8, 8) != salts) return true;
-    checksum.Add(bytes.substr(at, 8));
-    checksum.Add(bytes.substr(at + kFrameHeaderSize, pageSize));
-    if (!checksum.Matches(bytes, at + 16)) return false;
+  const Frames frames(bytes, magic & 1, pageSize);
+  LogReading reading;
+  std::size_t frame = 0;
+  for (; frame < frames.Count() && frames.Takes(frame, checksum); ++frame) {
+    if (frames.IsCommit(frame)) reading.committedFrames = frame + 1;
   }
-  return true;
+  reading.isDamaged = frames.HasCommitBeyond(frame);
+  return reading;
 }
 
 }  // namespace edgewise::platform

@@ -14,6 +14,8 @@
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/save_store.h"
+#include "platform/table_file.h"
+#include "platform/write_ahead_log.h"
 #include "support/captured_log.h"
 #include "support/simulated_disk.h"
 #include "support/temp_folder.h"
@@ -182,6 +184,22 @@ TEST(SaveStore, APowerCutAtAnyMomentLeavesTheFileWholeAndUndoesNothingCopied) {
   })));
 }
 
+TEST(SaveStore, ALogLeftByAKilledRunIsCopiedIntoItsFileAsTheNextStarts) {
+  const test::TempFolder folder;
+  SaveTwoLevels(folder.Path(), true);
+  ASSERT_GT(fs::file_size(folder.Path() / "saves.db-wal"), 0u);
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    const auto store = OpenSaveStore(folder.Path());
+    // No save follows, which would have the log copied after a pause.
+    const auto longest = std::chrono::steady_clock::now() + LogCopier::kLongestWait;
+    while (fs::file_size(folder.Path() / "saves.db-wal") > 0 && std::chrono::steady_clock::now() < longest)
+      std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(fs::file_size(folder.Path() / "saves.db-wal"), 0u);
+    _exit(testing::Test::HasFailure());
+  })));
+  EXPECT_EQ(GameInTheFileAlone(folder.Path(), "level two"), "level two");
+}
+
 using Harm = std::string (*)(std::string);
 const std::pair<const char*, Harm> kHarms[] = {
     {"emptied", [](std::string) { return std::string(); }},
@@ -226,11 +244,131 @@ TEST(SaveStore, LosingBothLogsOfAKilledWriterLosesNothing) {
     for (const auto& [name, bytes] : snapshot)
       folder.Write(name, name.ends_with("-wal") ? harm(bytes) : bytes);
     EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
-    if (harm(snapshot.at("saves.db-wal")).empty()) continue;
-    for (const std::string logName : {"saves.db-wal", "saves.backup.db-wal"}) {
-      EXPECT_THAT(log.Text(), HasSubstr(logName + " cannot be used"));
-      EXPECT_EQ(Snapshot(folder.Path()).at("damaged/" + logName + ".1"), harm(snapshot.at(logName)));
+    // A log cut short ends in an uncommitted tail, as a kill leaves it; a bit may fall either way.
+    if (harmName == std::string_view("noise")) {
+      for (const std::string logName : {"saves.db-wal", "saves.backup.db-wal"}) {
+        EXPECT_THAT(log.Text(), HasSubstr(logName + " cannot be used"));
+        EXPECT_EQ(Snapshot(folder.Path()).at("damaged/" + logName + ".1"), harm(snapshot.at(logName)));
+      }
+    } else if (harmName != std::string_view("one bit")) {
+      EXPECT_EQ(log.Text(), "");
+      EXPECT_FALSE(fs::exists(folder.Path() / "damaged"));
     }
+  }
+}
+
+TEST(SaveStore, ALogsUncommittedTailIsNoDamageButACommitBeyondABreakIs) {
+  const test::TempFolder original;
+  SaveTwoLevels(original.Path(), true);
+  const auto snapshot = Snapshot(original.Path());
+  const std::string& log = snapshot.at("saves.db-wal");
+  const std::size_t frameSize = 24 + (std::uint8_t(log[10]) << 8 | std::uint8_t(log[11]));
+  const std::string torn = log + log.substr(log.size() - frameSize, 24 + 500);
+  const std::string broken = std::string(log).replace(32 + 24 + 100, 1, 1, ~log[32 + 24 + 100]);
+  for (const bool isTorn : {true, false}) {
+    SCOPED_TRACE(isTorn ? "a torn tail" : "a broken commit");
+    const test::TempFolder folder;
+    const test::CapturedLog said;
+    for (const auto& [name, bytes] : snapshot) {
+      // Without the backup, only the log holds the second level.
+      if (!isTorn || !name.starts_with("saves.backup")) folder.Write(name, bytes);
+    }
+    folder.Write("saves.db-wal", isTorn ? torn : broken);
+    EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level two");
+    if (isTorn) {
+      EXPECT_EQ(said.Text(), "");
+      EXPECT_FALSE(fs::exists(folder.Path() / "damaged"));
+    } else {
+      EXPECT_THAT(said.Text(), HasSubstr("saves.db-wal cannot be used"));
+      EXPECT_EQ(Snapshot(folder.Path()).at("damaged/saves.db-wal.1"), broken);
+    }
+  }
+}
+
+/// The bytes of a table file's log after each commit, each commit a new row of the given size.
+std::vector<std::string> LogsAfterCommits(const fs::path& path, TableFile::Durability durability,
+                                          const std::vector<std::size_t>& sizes) {
+  TableFile file(path, durability);
+  std::vector<std::string> logs;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    file.Commit({{"row " + std::to_string(i), {1, std::string(sizes[i], 'x')}}});
+    std::ifstream log(path.string() + "-wal", std::ios::binary);
+    logs.emplace_back(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+  }
+  return logs;
+}
+
+TEST(WriteAheadLog, OnlyCommitsThatWouldBeLostMakeItDamaged) {
+  const test::TempFolder folder;
+  // Three commits in one round of the log.
+  const auto logs =
+      LogsAfterCommits(folder.Path() / "whole.db", TableFile::Durability::Whole, {100, 100, 100});
+  // A commit of many pages, copied into the file, and then a small one in a new round over it.
+  const auto rounds = LogsAfterCommits(folder.Path() / "fast.db", TableFile::Durability::Fast, {30'000, 100});
+  const std::size_t frameSize = 24 + (std::uint8_t(logs[0][10]) << 8 | std::uint8_t(logs[0][11]));
+  const auto framesOf = [&](const std::string& log) { return (log.size() - 32) / frameSize; };
+  const auto flipped = [](std::string bytes, std::size_t at) { return bytes[at] ^= 1, bytes; };
+  const std::size_t two = logs[1].size(), secondCommit = logs[0].size();
+  const std::string newRoundTorn = rounds[1].substr(0, 32 + 24) + rounds[0].substr(32 + 24);
+
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::size_t committedFrames;
+    bool isDamaged;
+  } kCases[] = {
+      {"empty", "", 0, false},
+      {"whole", logs[2], framesOf(logs[2]), false},
+      {"a torn frame header", logs[2].substr(0, two + 10), framesOf(logs[1]), false},
+      {"a frame header without its page", logs[2].substr(0, two + 24), framesOf(logs[1]), false},
+      {"a torn page", logs[2].substr(0, two + 24 + 1000), framesOf(logs[1]), false},
+      {"a bit flipped in the last commit", flipped(logs[2], logs[2].size() - 100), framesOf(logs[1]), false},
+      {"a new round's frame header over the last round's page", newRoundTorn, 0, false},
+      {"a short header", logs[0].substr(0, 20), 0, true},
+      {"a bad header", flipped(logs[2], 20), 0, true},
+      {"a break followed by whole commits", flipped(logs[2], secondCommit + 24 + 100), framesOf(logs[0]),
+       true},
+  };
+  for (const auto& [name, bytes, committedFrames, isDamaged] : kCases) {
+    SCOPED_TRACE(name);
+    const LogReading reading = ReadLog(bytes);
+    EXPECT_EQ(reading.committedFrames, committedFrames);
+    EXPECT_EQ(reading.isDamaged, isDamaged);
+  }
+  // The earlier, longer round that follows the new one is no damage either.
+  ASSERT_GT(framesOf(rounds[0]), framesOf(rounds[1]) / 2);
+  EXPECT_EQ(rounds[1].size(), rounds[0].size());
+  const LogReading newRound = ReadLog(rounds[1]);
+  EXPECT_GT(newRound.committedFrames, 0u);
+  EXPECT_LT(newRound.committedFrames, framesOf(rounds[0]));
+  EXPECT_FALSE(newRound.isDamaged);
+}
+
+TEST(SaveStore, WithNoGoodCopyLeftItSaysThatPlayStartsAgainFromTheBeginning) {
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged ? "both damaged" : "neither readable");
+    const test::TempFolder folder;
+    SaveTwoLevels(folder.Path(), false);
+    for (const char* name : {"saves.db", "saves.backup.db"}) {
+      if (isDamaged) folder.Write(name, std::string(5000, 'x'));
+      fs::permissions(folder.Path() / name, isDamaged ? fs::perms{0666} : fs::perms::none);
+    }
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_TRUE(Succeeds(InChild([&] {
+      constexpr uid_t kNobody = 65534;
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      const test::CapturedLog log;
+      EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), std::nullopt);
+      const std::string said = isDamaged
+                                   ? "and no good copy is left, so play starts again from the beginning.\n"
+                                   : "No other copy can be read, so play starts again from the beginning.\n";
+      // Each file's line says so.
+      for (const char* name : {"saves.db", "saves.backup.db"}) {
+        const std::size_t line = log.Text().find((folder.Path() / name).string() + (isDamaged ? " is" : ":"));
+        ASSERT_NE(line, std::string::npos) << log.Text();
+        EXPECT_EQ(log.Text().substr(log.Text().find('\n', line) + 1 - said.size(), said.size()), said);
+      }
+    })));
   }
 }
 
@@ -275,6 +413,8 @@ TEST(DataFolder, ReadOnlyItStillLoadsAndRefusesToSave) {
       EXPECT_THROW(platform.saves->Save({{"game", "level three"}}, kPassword), StorageError);
       platform.preferences->SetInt("code", 7);
       EXPECT_EQ(platform.preferences->GetInt("code"), 7);
+      platform.notifications->Schedule({.id = 1});
+      EXPECT_THAT(log.Text(), testing::Not(HasSubstr("reminders")));
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(Snapshot(folder.Path()), before);
@@ -330,6 +470,20 @@ TEST(DataFolder, WhatIsNotAFileIsSetAsideWithoutWaitingOnIt) {
       EXPECT_EQ(OpenSaveStore(folder.Path())->Load("game", kPassword), "level three");
     }
   }
+}
+
+TEST(DataFolder, RemindersThatCannotBeWrittenAreSaidOnceWithTheLogOff) {
+  const test::TempFolder folder;
+  // Where the new plan would go first, so that the file refuses it.
+  fs::create_directories(folder.Path() / "notifications.json.new");
+  const test::LogSwitchedOff off;
+  const test::CapturedLog log;
+  const Platform platform = MakeHeadlessPlatform({.dataDir = folder.Path()});
+  for (const int id : {1, 2}) platform.notifications->Schedule({.id = id});
+  platform.notifications->ClearAll();
+  EXPECT_THAT(log.Text(), testing::StartsWith((folder.Path() / "notifications.json").string() +
+                                              " cannot be written, so the reminders are not saved"));
+  EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
 }
 
 TEST(DataFolder, AFullDiskLeavesTheOldDataWholeAndSavingResumes) {
@@ -395,6 +549,31 @@ TEST(Files, StayInsideTheFolderAndNeverOverwriteWhatWasSetAside) {
   EXPECT_THAT(Snapshot(folder.Path()),
               testing::ElementsAre(testing::Pair("data/damaged/logs/queue.1", "first"),
                                    testing::Pair("data/damaged/logs/queue.2", "second")));
+}
+
+TEST(Files, KeepDamagedWithinItsBoundOldestOutFirstAndSaySoOnce) {
+  const test::TempFolder folder;
+  constexpr std::uint64_t kBound = 1 << 20;
+  const auto files = OpenFiles(folder.Path(), kBound);
+  const test::CapturedLog log;
+  for (const char* name : {"saves.db-wal", "saves.db-wal", "logs/queue", "saves.db-wal"}) {
+    files->Append(name, std::string(kBound * 3 / 10, 'x'));
+    files->SetAside(name);
+  }
+  EXPECT_EQ(log.Text(), fmt::format("{} holds at most 1 MB, so the file set aside first is removed.\n",
+                                    (folder.Path() / "damaged").string()));
+  const auto names = [&] {
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : Snapshot(folder.Path())) kept.push_back(name);
+    return kept;
+  };
+  EXPECT_THAT(names(), testing::ElementsAre("damaged/logs/queue.1", "damaged/saves.db-wal.2",
+                                            "damaged/saves.db-wal.3"));
+  // One on its own above the bound stays, and all that came before it go.
+  files->Append("large", std::string(kBound * 3 / 2, 'x'));
+  files->SetAside("large");
+  EXPECT_THAT(log.Text(), HasSubstr("so the 3 files set aside first are removed."));
+  EXPECT_THAT(names(), testing::ElementsAre("damaged/large.1"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/playtest_process.h"
+#include "support/captured_log.h"
 #include "support/peer.h"
 
 namespace edgewise::test {
@@ -271,6 +272,64 @@ void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
   std::this_thread::sleep_for(std::chrono::microseconds(random() % moment.microsecondsAfter));
 }
 
+/// Every third round kills the game inside one of its own writes to a store instead of at a moment: in a
+/// frame of a log, between a frame's header and its page, or in a copy of a log into its file.
+constexpr int kRoundsPerWriteKill = 3;
+/// About as many writes as a start and the first levels make.
+constexpr long kWritesAtMost = 1'500;
+
+bool IsInsideAWrite(int round) {
+  return round % kRoundsPerWriteKill == kRoundsPerWriteKill - 1;
+}
+
+Options KillingInsideAWrite(Options options, std::mt19937& random) {
+  // A quarter of them before the write has put anything down: between a frame's header and its page.
+  const double kept = random() % 4 == 0 ? 0 : static_cast<double>(random() % 1'000) / 1'000;
+  options.insert(options.end(), {"--kill-in-write", std::to_string(random() % kWritesAtMost + 1),
+                                 "--kill-keeps", std::to_string(kept)});
+  return options;
+}
+
+/// True when the run died inside its write, rather than being left to be killed after half a minute.
+bool DiesInsideAWrite(Playtest& game) {
+  return game.Ends(std::chrono::seconds(30));
+}
+
+/// What a kill leaves is never called damaged, neither by the next start nor by the store opened now.
+void ExpectNothingCalledDamaged(const std::string& said) {
+  for (const char* warning : {"cannot be used", "is damaged"})
+    EXPECT_EQ(said.find(warning), said.npos) << said;
+}
+
+void ExpectStoreLeftWhole(const TempFolder& data) {
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "damaged"));
+  const TempFolder copy;
+  std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+  const CapturedLog said;
+  platform::OpenSaveStore(copy.Path());
+  ExpectNothingCalledDamaged(said.Text());
+}
+
+/// Runs killed soon after their first win, one after another, as a player who keeps closing the game would:
+/// each start copies the log that the last one left into its file, so it never holds much more than one
+/// run's saves.
+void ExpectTheLogNotToGrowOverShortRuns(const TempFolder& data, std::mt19937& random) {
+  constexpr int kRuns = 20;
+  std::vector<std::uintmax_t> sizes;
+  for (int run = 0; run < kRuns; ++run) {
+    Playtest game(data.Path(), SureWins(run));
+    KillSoonAfter(game, {" wins level "}, random);
+    ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
+    ExpectNothingCalledDamaged(game.Errors());
+    std::error_code missing;
+    sizes.push_back(std::filesystem::file_size(data.Path() / "saves.db-wal", missing));
+    if (missing) sizes.back() = 0;
+  }
+  // Were nothing copied, the last would hold the saves of all twenty.
+  EXPECT_LE(sizes.back(), 4 * std::max({sizes[0], sizes[1], sizes[2]})) << testing::PrintToString(sizes);
+  std::cout << "The log after each of " << kRuns << " short runs: " << testing::PrintToString(sizes) << '\n';
+}
+
 TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   const char* asked = std::getenv("EDGEWISE_KILLS");
   const int kills = asked ? std::atoi(asked) : 30;
@@ -278,7 +337,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -289,12 +348,20 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       before = Ledger(data);
       ++freeSpins;
     }
-    Playtest game(data.Path(), SureWins(round));
-    KillSoonAfter(game, moment, random);
+    const bool isInsideAWrite = IsInsideAWrite(round);
+    Playtest game(data.Path(),
+                  isInsideAWrite ? KillingInsideAWrite(SureWins(round), random) : SureWins(round));
+    if (isInsideAWrite) {
+      killsInsideAWrite += DiesInsideAWrite(game);
+    } else {
+      KillSoonAfter(game, moment, random);
+    }
     ASSERT_EQ(game.Kill(), -SIGKILL) << game.Errors();
     const std::string trace = game.Errors();
     ASSERT_EQ(trace.find("fault"), std::string::npos) << trace;
     ASSERT_EQ(trace.find(" loses level "), std::string::npos) << "the hero's damage no longer wins at once";
+    ExpectNothingCalledDamaged(trace);
+    ExpectStoreLeftWhole(data);
 
     const Ledger after(data);
     const Told told(trace);
@@ -322,6 +389,9 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
             << " free spins. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
+  EXPECT_GT(killsInsideAWrite, 0);
+  std::cout << killsInsideAWrite << " of the kills inside a write.\n";
+  ExpectTheLogNotToGrowOverShortRuns(data, random);
 }
 
 }  // namespace

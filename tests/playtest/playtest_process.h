@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
@@ -55,6 +56,15 @@ class Playtest {
   int Status() {
     if (process_ > 0) waitpid(std::exchange(process_, 0), &status_, 0);
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : -WTERMSIG(status_);
+  }
+  /// True once it has ended, waiting at most `longest` for that.
+  bool Ends(std::chrono::milliseconds longest) {
+    for (const auto until = std::chrono::steady_clock::now() + longest; process_ > 0;) {
+      if (waitpid(process_, &status_, WNOHANG) == process_) process_ = 0;
+      if (process_ > 0 && std::chrono::steady_clock::now() > until) return false;
+      if (process_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   int Kill() {
     if (process_ > 0) kill(process_, SIGKILL);

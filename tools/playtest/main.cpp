@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/run_options.h"
+#include "platform/write_kill.h"
 #include "playtest/bot_run.h"
 #include "playtest/commands.h"
 
@@ -54,6 +55,23 @@ CLI::Option& AddBotOptions(CLI::App& commandLine, BotOptions& options) {
   return *bot;
 }
 
+/// The kill test's way to strike inside one of the game's own writes to its stores.
+struct WriteKillOptions {
+  long write = 0;
+  double keptShare = 0.5;
+};
+
+void AddWriteKillOptions(CLI::App& commandLine, WriteKillOptions& options) {
+  CLI::Option* write =
+      commandLine.add_option("--kill-in-write", options.write, "Die by SIGKILL inside this write to a store")
+          ->type_name("N")
+          ->check(CLI::PositiveNumber);
+  commandLine.add_option("--kill-keeps", options.keptShare, "The share of that write that goes down first")
+      ->type_name("0..1")
+      ->check(CLI::Range(0.0, 1.0))
+      ->needs(write);
+}
+
 int Run(int argc, char** argv) {
   RunOptions options;
   BotOptions botOptions;
@@ -62,7 +80,10 @@ int Run(int argc, char** argv) {
   options.AddTo(commandLine);
   commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame");
   const CLI::Option& bot = AddBotOptions(commandLine, botOptions);
+  WriteKillOptions writeKill;
+  AddWriteKillOptions(commandLine, writeKill);
   CLI11_PARSE(commandLine, argc, argv);
+  if (writeKill.write > 0) platform::KillInsideAWrite(writeKill.write, writeKill.keptShare);
   if (bot && !botOptions.levels && !botOptions.frames)
     throw std::invalid_argument("--bot needs --levels or --frames");
 
