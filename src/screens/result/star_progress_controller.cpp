@@ -87,11 +87,13 @@ void StarProgressController::DoHapticStarCount(int currentStar) {
     GameEvent::Ins()->onHaptic(HAPTIC_EVENT::STAR_OBTAINED);
 }
 
+// The claim is the lucky wheel's to store, with its first spin. Made here, it went out with whatever saved
+// next, such as the free wheel's prize, and a run that ended before the spin lost the milestone's wheel.
 void StarProgressController::CheckMilestone(const Action& done) {
   UserSaveData& save = *UserSaveData::Ins();
   save.currentStarCollected = std::min(save.currentStarCollected, totalStarAmount);
   if (!AreAllClaimed() && save.currentStarCollected >= Threshold(save.lastClaimStarIndex + 1))
-    return giftPoints[++save.lastClaimStarIndex]->Claim();
+    return giftPoints[save.lastClaimStarIndex + 1]->Claim();
   if (done) done();
   ShowCooldown();
 }
