@@ -93,7 +93,7 @@ void LuckySpinDialog::RefeshTotalSpin() {
   if (totalSpin <= 0) btnCloseHandle();
 }
 
-// The pity counter is saved with the spin, and with the first spin the showing and the milestone that gave it.
+// The pity counter is saved with the spin; the first spin also stores the showing and the milestone it pays.
 void LuckySpinDialog::Spin() {
   if (!TakesOrders() || totalSpin <= 0) return;
   SlotSpinItem& slot = ChooseItemReward();
