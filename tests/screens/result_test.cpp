@@ -183,6 +183,22 @@ TEST_F(ResultTest, AFullMeterWhoseLastSpinWasCutShortStartsItsWait) {
   EXPECT_TRUE(Save().hasSaveProgressTime);
 }
 
+// Two milestones left over on a full meter: the wait starts only after the wheel of the last.
+TEST_F(ResultTest, AFullMeterWaitsOnlyOnceEveryMilestoneHasItsWheel) {
+  const StarProgressConfig meter = GameConfig::Ins().starProgressConfig;
+  const int total = meter.progressStepStarAmount[meter.progressStepCount - 1];
+  Save().lastClaimStarIndex = meter.progressStepCount - 3;
+  Save().currentStarCollected = total - 1;
+  BootToFirstTurn();
+  WinStars(1);
+  EXPECT_EQ(spins, 1);
+  EXPECT_FALSE(Save().hasSaveProgressTime);
+  WinStars(1);
+  EXPECT_EQ(spins, 2);
+  EXPECT_EQ(Save().lastClaimStarIndex, meter.progressStepCount - 1);
+  EXPECT_TRUE(Save().hasSaveProgressTime);
+}
+
 // After a kill a win can find two milestones reached. The first opens the wheel; a shield from it brings the
 // screen back under the wheel, which must not claim the second: no wheel would open for it.
 TEST_F(ResultTest, AMilestoneIsClaimedOnlyWithTheWheelThatItOpens) {

@@ -98,9 +98,10 @@ void StarProgressController::CheckMilestone(const Action& done) {
   ShowCooldown();
 }
 
+// Only once every milestone is claimed. A full meter may still owe one, left over from a run that ended
+// before its wheel's spin, and a wait started then would empty the meter without its wheel.
 void StarProgressController::OnSpinDone() {
-  const UserSaveData& save = *UserSaveData::Ins();
-  if (save.currentStarCollected == totalStarAmount && !save.hasSaveProgressTime) StartCooldown();
+  if (AreAllClaimed() && !UserSaveData::Ins()->hasSaveProgressTime) StartCooldown();
   ShowCooldown();
 }
 
