@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "playtest/playtest_process.h"
 #include "support/captured_log.h"
 #include "support/peer.h"
@@ -157,10 +158,13 @@ struct Told {
   explicit Told(const std::string& trace) {
     static const std::regex kWin(R"(^\d+ wins level (\d+) in .* and (\d+) stars,)");
     static const std::regex kScreen(R"(^\d+ (shows|leaves) (.+)$)");
+    static const std::regex kSpin(R"(^\d+ taps .*/Spin$)");
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
       std::smatch match;
-      if (std::regex_search(line, match, kWin)) {
+      if (std::regex_match(line, kSpin) && !showing.empty() && showing.back() == "LuckySpin") {
+        ++luckySpins;
+      } else if (std::regex_search(line, match, kWin)) {
         starsOfLevel[std::stoi(match[1])] = std::stoi(match[2]);
         isKnockingOut = true;
       } else if (std::regex_match(line, match, kScreen)) {
@@ -183,6 +187,8 @@ struct Told {
   std::map<int, int> starsOfLevel;
   std::vector<std::string> showing;
   bool isKnockingOut = false;
+  /// Taps on the free spin of the lucky wheel, while it was in front.
+  int luckySpins = 0;
 };
 
 /// What a kill at any moment must leave: each thing as it was saved, or as it is owed, and nothing twice.
@@ -212,6 +218,8 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int
   }
   EXPECT_LE(after.milestone + 1, after.stars / kStarsPerMilestone);
   EXPECT_EQ(after.wheelShowings, after.milestone + 1);
+  // A milestone is claimed by its wheel's spin; claimed without it, the wheel never comes again.
+  EXPECT_LE(after.milestone - before.milestone, told.luckySpins) << "a milestone claimed without its spin";
 
   // Keys come with the win that dropped them, and only chests spend them; a visit gives one sword.
   EXPECT_LE(after.keys - before.keys, keyLevels);
@@ -237,6 +245,9 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int
 }
 
 constexpr std::string_view kFreeSpin = " shows MMLuckySpin";
+/// The free spin comes due in the duel, and its wheel opens over the result and is spun; the count-up reaches
+/// a milestone and the lucky wheel opens on top; the free wheel's prize is taken, and the lucky wheel waits.
+constexpr std::string_view kBothWheels = " leaves DoubleReward";
 
 /// A moment of a level's cycle that a round waits for: a line of the trace, the most lines to wait for it
 /// before the run is killed wherever it is, and the longest wait after it, which is about as long as the
@@ -258,13 +269,65 @@ constexpr Moment kMoments[] = {
     {" shows Gacha"},
     {" shows NewWeapon", 60, 1'500},
     {" shows UnlockSkin"},
+    {kBothWheels, 120, 1},
 };
+
+/// Sets the free spin to come due some seconds into the next run, at about the time of its duel's turn, and
+/// the stars to one short of the next milestone.
+void BringBothWheels(const TempFolder& data, const Ledger& before, std::mt19937& random) {
+  constexpr int kEarliestDue = 8, kDueSpread = 6;
+  const Json freeWheel =
+      Json::parse(ReadWhole("content/settings/GameConfig.json"), nullptr, true, true)["mmLuckySpinConfigs"];
+  const double due = kEarliestDue + random() % kDueSpread - freeWheel["refeshTime"].get<double>() * 3600;
+  const int nextMilestone = (before.milestone + 2) * kStarsPerMilestone;
+  Rewrite(data, [&](Json& save) {
+    save["isFreeSpin"] = false;
+    save["timeMMLuckySpinCD"] =
+        platform::SimulatedClock::kDefaultStart + static_cast<std::int64_t>(due * platform::kTicksPerSecond);
+    if (before.stars < nextMilestone)
+      save["currentStarCollected"] = save["lastStarCollected"] = nextMilestone - 1;
+  });
+}
+
+/// A prize has been taken from "DoubleReward" while the lucky wheel, opened over the free wheel, still waits
+/// for its spin.
+bool IsLuckyWheelWaitingOverFreeWheel(const std::string& trace) {
+  const std::size_t lucky = trace.find(" shows LuckySpin");
+  if (lucky == std::string::npos || trace.find(kFreeSpin) > lucky) return false;
+  if (trace.find(kBothWheels, lucky) == std::string::npos) return false;
+  const Told told(trace);
+  return told.luckySpins == 0 && std::ranges::count(told.showing, "LuckySpin") > 0;
+}
+
+/// A run is the same for the same saves and seed, and whether its player waits long enough before the lucky
+/// wheel's spin is a matter of the seed. So seeds are tried on a copy of the saves, each run up to the first
+/// result's wheels, and the first whose run comes to both wheels at once is the one to kill.
+int SeedForBothWheels(const TempFolder& data, int round) {
+  constexpr int kTries = 32;
+  constexpr std::string_view kFramesToTheWheels = "1500";
+  for (int seed = round; seed < round + kTries; ++seed) {
+    const TempFolder copy;
+    std::filesystem::copy(data.Path(), copy.Path());
+    Options options = SureWins(seed);
+    *(std::ranges::find(options, "--frames") + 1) = kFramesToTheWheels;
+    Playtest probe(copy.Path(), options);
+    probe.Status();
+    std::istringstream lines(probe.Errors());
+    std::string trace;
+    for (std::string line; std::getline(lines, line);) {
+      trace += line + '\n';
+      if (IsLuckyWheelWaitingOverFreeWheel(trace)) return seed;
+    }
+  }
+  return round;
+}
 
 void KillSoonAfter(Playtest& game, const Moment& moment, std::mt19937& random) {
   const auto isThere = [&] {
     const std::string trace = game.Errors();
-    return trace.find(moment.told) != std::string::npos ||
-           std::ranges::count(trace, '\n') > moment.linesAtMost;
+    const bool hasCome = moment.told == kBothWheels ? IsLuckyWheelWaitingOverFreeWheel(trace)
+                                                    : trace.find(moment.told) != std::string::npos;
+    return hasCome || std::ranges::count(trace, '\n') > moment.linesAtMost;
   };
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!isThere() && std::chrono::steady_clock::now() < limit)
@@ -337,7 +400,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0, killsOverBothWheels = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -348,9 +411,16 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       before = Ledger(data);
       ++freeSpins;
     }
-    const bool isInsideAWrite = IsInsideAWrite(round);
-    Playtest game(data.Path(),
-                  isInsideAWrite ? KillingInsideAWrite(SureWins(round), random) : SureWins(round));
+    int seed = round;
+    if (moment.told == kBothWheels) {
+      freeSpins += !before.isFreeSpin;
+      BringBothWheels(data, before, random);
+      before = Ledger(data);
+      seed = SeedForBothWheels(data, round);
+    }
+    // The rounds that bring both wheels are all killed while the lucky one waits.
+    const bool isInsideAWrite = IsInsideAWrite(round) && moment.told != kBothWheels;
+    Playtest game(data.Path(), isInsideAWrite ? KillingInsideAWrite(SureWins(seed), random) : SureWins(seed));
     if (isInsideAWrite) {
       killsInsideAWrite += DiesInsideAWrite(game);
     } else {
@@ -366,6 +436,7 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
     const Ledger after(data);
     const Told told(trace);
     ++killsOn[told.Front()];
+    killsOverBothWheels += IsLuckyWheelWaitingOverFreeWheel(trace);
     ExpectKept(before, after, told, freeSpins);
     ASSERT_FALSE(HasFailure()) << trace.substr(trace.size() - std::min<std::size_t>(trace.size(), 4'000));
     killsBeforeCollecting += after.owed > 0;
@@ -386,7 +457,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
             << " keys, sword " << before.weapon << " after " << before.chestVisits << " chest visits and "
             << refills << " visits resumed with bought keys, shield " << before.shield << ", "
             << before.boosts << " boosts from " << before.wheelShowings << " lucky wheels and " << freeSpins
-            << " free spins. Kills on:";
+            << " free spins; " << killsOverBothWheels
+            << " kills while the lucky wheel waited over the free one. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   EXPECT_GT(killsInsideAWrite, 0);

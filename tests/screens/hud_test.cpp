@@ -3,6 +3,7 @@
 
 #include "core/developer/cheat_panel.h"
 #include "engine/base/time.h"
+#include "game/config/level_rules.h"
 #include "game/effects/key_gacha_pool.h"
 #include "game/effects/key_obj.h"
 #include "screen_test.h"
@@ -428,6 +429,38 @@ TEST_F(HudTest, UpgradesCostCoinsOrElseAnAdvertisement) {
   EXPECT_EQ(Save().currentPowerLevel, 2);
   EXPECT_EQ(Save().currentMaxHpLevel, 4);
   EXPECT_EQ(Coins(), 0);
+}
+
+// A declined skin offer starts the level at once, so its buttons come while the health figures still
+// count up: a level bought then must leave the hero with his whole new health, as one bought later does.
+TEST_F(HudTest, HealthBoughtDuringTheCountUpOfALevelsStartIsWhole) {
+  constexpr int kHealthLevel = 8;
+  const std::int64_t bought = GameConfig::Ins().GetHpAtLevel(kHealthLevel + 1);
+  for (const int framesAfterButton : {2, 90}) {
+    SCOPED_TRACE(framesAfterButton);
+    Restart();
+    Save().currentLevel = 5;
+    Save().currentMaxHpLevel = kHealthLevel;
+    Save().currentStageProcess = level_rules::kWinsPerSkinOffer;
+    Save().isFreeSpin = false;
+    Save().timeMMLuckySpinCD = DateTime::UtcNow();
+    SetCoins(static_cast<double>(GameConfig::Ins().GetUpgradeHpPrice(kHealthLevel)));
+    BootInto();
+    ASSERT_TRUE(TapButton("NoThanks"));
+    ASSERT_TRUE(StepUntil([] { return FindButton("UpgradeHealth").has_value(); }, 5));
+    Step(framesAfterButton);
+    ASSERT_TRUE(TapButton("UpgradeHealth", 0));
+    ASSERT_TRUE(StepUntil(IsHerosTurn));
+    StepSeconds(1.5);
+    EXPECT_EQ(Hud().battleInfoPanel->Mine().Current(), bought);
+    ExpectPanelShowsFighters();
+
+    ASSERT_TRUE(Strike(0.1f));
+    ASSERT_TRUE(StepUntil([] { return !Hero().IsMaxHP(); }));
+    ASSERT_TRUE(StepUntil(IsHerosTurn));
+    StepSeconds(1.5);
+    ExpectPanelShowsFighters();
+  }
 }
 
 }  // namespace

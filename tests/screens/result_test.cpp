@@ -12,13 +12,15 @@ class ResultTest : public ScreenTest {
  protected:
   static ResultView& Result() { return *ViewManager::Ins()->FindView<ResultView>("Result"); }
 
-  /// Shows a win with that many stars more, and waits for its offers. A spin closes as soon as it opens.
+  /// Shows a win with that many stars more, and waits for its offers. In place of the wheel, each spin claims
+  /// its milestone as the wheel's first spin does, and closes.
   void WinStars(int stars) {
     Save().lastStarCollected = Save().currentStarCollected;
     Save().currentStarCollected += stars;
     ShowResult(true, 100);
     GameEvent::Ins()->onShowSpin.Assign(GameEvent::Ins(), [this] {
       ++spins;
+      ++Save().lastClaimStarIndex;
       GameEvent::Ins()->onEndSpin();
     });
     ASSERT_TRUE(StepUntil([] { return FindButton("NoThanks"); }));
@@ -181,6 +183,22 @@ TEST_F(ResultTest, AFullMeterWhoseLastSpinWasCutShortStartsItsWait) {
   EXPECT_TRUE(Save().hasSaveProgressTime);
 }
 
+// Two milestones left over on a full meter: the wait starts only after the wheel of the last.
+TEST_F(ResultTest, AFullMeterWaitsOnlyOnceEveryMilestoneHasItsWheel) {
+  const StarProgressConfig meter = GameConfig::Ins().starProgressConfig;
+  const int total = meter.progressStepStarAmount[meter.progressStepCount - 1];
+  Save().lastClaimStarIndex = meter.progressStepCount - 3;
+  Save().currentStarCollected = total - 1;
+  BootToFirstTurn();
+  WinStars(1);
+  EXPECT_EQ(spins, 1);
+  EXPECT_FALSE(Save().hasSaveProgressTime);
+  WinStars(1);
+  EXPECT_EQ(spins, 2);
+  EXPECT_EQ(Save().lastClaimStarIndex, meter.progressStepCount - 1);
+  EXPECT_TRUE(Save().hasSaveProgressTime);
+}
+
 // After a kill a win can find two milestones reached. The first opens the wheel; a shield from it brings the
 // screen back under the wheel, which must not claim the second: no wheel would open for it.
 TEST_F(ResultTest, AMilestoneIsClaimedOnlyWithTheWheelThatItOpens) {
@@ -191,6 +209,8 @@ TEST_F(ResultTest, AMilestoneIsClaimedOnlyWithTheWheelThatItOpens) {
   ShowResult(true, 100);
   ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); }));
   ViewManager::Ins()->ShowWithParams("Result", {true});
+  ASSERT_TRUE(TapButton("/Spin"));
+  ASSERT_TRUE(TapButton("Collect"));
   DialogManager::Ins()->FindDialog<LuckySpinDialog>("LuckySpin")->btnCloseHandle();
   ASSERT_TRUE(TapButton("NoThanks"));
   ASSERT_TRUE(StepUntil(IsHerosTurn));
@@ -199,8 +219,40 @@ TEST_F(ResultTest, AMilestoneIsClaimedOnlyWithTheWheelThatItOpens) {
 
   // Still owed, it is claimed by the next count-up, with its wheel.
   ShowResult(false, 100);
-  ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); }));
+  ASSERT_TRUE(TapButton("/Spin"));
   EXPECT_EQ(Save().lastClaimStarIndex, 1);
+}
+
+// The free spin comes due during the duel, and its wheel opens over the result and is spun; the count-up
+// reaches a milestone, and the lucky wheel opens on top. The free wheel's prize is collected, and the app is
+// killed while the lucky wheel waits for its spin. That wheel must come again.
+TEST_F(ResultTest, AMilestonesWheelOutlivesAKillWhileItWaitsForItsSpin) {
+  const int firstMilestone = GameConfig::Ins().starProgressConfig.progressStepStarAmount[0];
+  Save().currentLevel = GameConfig::Ins().mmLuckySpinConfigs.levelUnlock;
+  Save().isFreeSpin = false;
+  Save().timeMMLuckySpinCD = DateTime::UtcNow();
+  Save().currentStarCollected = Save().lastStarCollected = firstMilestone - 1;
+  BootToFirstTurn();
+  Enemy().currentHP = 1;
+  ASSERT_TRUE(Strike());
+  Clock().ShiftWallClock(GameConfig::Ins().mmLuckySpinConfigs.refeshTime * 3600.0);
+  ASSERT_TRUE(FightToResult());
+  ASSERT_TRUE(TapButton("/Spin"));
+  ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); }));
+  ASSERT_TRUE(TapButton("Collect"));
+  ASSERT_TRUE(StepUntil([] { return FindButton("/Spin").has_value(); }));
+  ASSERT_GE(Save().currentStarCollected, firstMilestone);
+
+  KillAndRestart();
+  EXPECT_EQ(Save().lastClaimStarIndex + 1, Save().luckySpinShowTimes);
+  BootToFirstTurn();
+  Enemy().currentHP = 1;
+  ASSERT_TRUE(FightToResult());
+  ASSERT_TRUE(StepUntil([] { return IsShowing("LuckySpin"); })) << "the milestone's wheel is lost";
+  ASSERT_TRUE(TapButton("/Spin"));
+  KillAndRestart();
+  EXPECT_EQ(Save().lastClaimStarIndex, 0);
+  EXPECT_EQ(Save().luckySpinShowTimes, 1);
 }
 
 }  // namespace

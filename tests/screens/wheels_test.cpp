@@ -269,11 +269,11 @@ TEST_F(WheelTest, AKilledSpinStaysSpentAndItsPrizeIsPaidOnce) {
       BootToFreeWheel();
     } else {
       BootToFirstTurn();
-      Save().lastClaimStarIndex = 0;  // as the star meter does before it opens the wheel
       OpenLuckyWheel();
     }
     auto expected = Holdings();
     const int shield = Save().currentIndexSubWeapon, missedShields = Save().luckySpinTimesGetWeapon;
+    const int claimed = Save().lastClaimStarIndex, showings = Save().luckySpinShowTimes;
     ASSERT_TRUE(TapButton("/Spin"));
     ASSERT_TRUE(StepUntil([&] { return killsInMidTurn || FindButton("Collect"); }));
     StepSeconds(killsInMidTurn ? 1 : 0);
@@ -291,7 +291,8 @@ TEST_F(WheelTest, AKilledSpinStaysSpentAndItsPrizeIsPaidOnce) {
       EXPECT_FALSE(Save().isFreeSpin);
       EXPECT_FALSE(StepUntil([] { return FindButton("/Spin"); }, 5));
     } else {
-      EXPECT_EQ(Save().lastClaimStarIndex, 0) << rigged;
+      EXPECT_EQ(Save().lastClaimStarIndex, claimed + 1) << "claimed by the first spin, " << rigged;
+      EXPECT_EQ(Save().luckySpinShowTimes, showings + 1) << rigged;
       EXPECT_EQ(Save().luckySpinTimesGetWeapon, isShield ? 0 : missedShields + 1) << rigged;
     }
     Restart();

@@ -79,9 +79,12 @@ void HealthBar::Retint() {
   tint_ = ColorTo(*parts_.main, parts_.tints[TintBand(Fraction())], kBlendTime);
 }
 
+// From the health held, not from the fill: during the count-up of a level's start the fill is still on its
+// way up, and a level bought then left the hero with a fraction of his health.
 void HealthBar::SetMaximum(std::int64_t maximum) {
   StopFilling();
-  current_ = static_cast<std::int64_t>(parts_.main->fillAmount * static_cast<float>(maximum));
+  const double held = static_cast<double>(current_) / static_cast<double>(maximum_);
+  current_ = static_cast<std::int64_t>(held * static_cast<double>(maximum));
   maximum_ = maximum;
   SetLayers(Fraction());
   parts_.figure->SetText(Figure(current_, ""));

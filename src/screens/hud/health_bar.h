@@ -35,7 +35,7 @@ class HealthBar {
   void RiseTo(std::int64_t health);
   /// Blends to the tint of the health that is left.
   void Retint();
-  /// Keeps the bar's fill, and reads the health off it.
+  /// Keeps the share of health held, whatever the bar's fill is on its way to.
   void SetMaximum(std::int64_t maximum);
 
  private:

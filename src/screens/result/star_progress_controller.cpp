@@ -87,18 +87,21 @@ void StarProgressController::DoHapticStarCount(int currentStar) {
     GameEvent::Ins()->onHaptic(HAPTIC_EVENT::STAR_OBTAINED);
 }
 
+// The claim is the lucky wheel's to store, with its first spin. Made here, it went out with whatever saved
+// next, such as the free wheel's prize, and a run that ended before the spin lost the milestone's wheel.
 void StarProgressController::CheckMilestone(const Action& done) {
   UserSaveData& save = *UserSaveData::Ins();
   save.currentStarCollected = std::min(save.currentStarCollected, totalStarAmount);
   if (!AreAllClaimed() && save.currentStarCollected >= Threshold(save.lastClaimStarIndex + 1))
-    return giftPoints[++save.lastClaimStarIndex]->Claim();
+    return giftPoints[save.lastClaimStarIndex + 1]->Claim();
   if (done) done();
   ShowCooldown();
 }
 
+// Only once every milestone is claimed. A full meter may still owe one, left over from a run that ended
+// before its wheel's spin, and a wait started then would empty the meter without its wheel.
 void StarProgressController::OnSpinDone() {
-  const UserSaveData& save = *UserSaveData::Ins();
-  if (save.currentStarCollected == totalStarAmount && !save.hasSaveProgressTime) StartCooldown();
+  if (AreAllClaimed() && !UserSaveData::Ins()->hasSaveProgressTime) StartCooldown();
   ShowCooldown();
 }
 

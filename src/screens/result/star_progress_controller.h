@@ -11,7 +11,7 @@ namespace edgewise {
 class StarProgressController final : public Component {
  public:
   /// Counts up the stars that were added last, and claims at most one milestone. `updateDoneCB` is withheld
-  /// when it does: the hub's onShowSpin is raised instead.
+  /// when it does: the hub's onShowSpin is raised instead, and the lucky wheel's first spin stores the claim.
   void UpdateProgress(float timeUpdateAnim, Action updateDoneCB);
   void OnSpinDone();
   /// Empties the meter and ends its cooldown.

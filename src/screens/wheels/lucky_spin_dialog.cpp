@@ -45,15 +45,15 @@ void LuckySpinDialog::OnWillShow(const ViewParams&) {
 }
 
 void LuckySpinDialog::BeginShowing() {
-  ++UserSaveData::Ins()->luckySpinShowTimes;
+  showing_ = UserSaveData::Ins()->luckySpinShowTimes + 1;
   timesSpin = 1;
   luckySpinRate = GetCurrentLuckyRatioRate(isUseOpenRatio);
   SetUp(luckySpinRate);
 }
 
 const std::vector<SlotSpinRatio>& LuckySpinDialog::GetCurrentLuckyRatioRate(bool& usesOpenRatio) const {
-  const LuckySpinTimes& entry = prize_rules::EntryFor(GameConfig::Ins().luckySpinConfigs.luckySpinTimes,
-                                                      UserSaveData::Ins()->luckySpinShowTimes);
+  const LuckySpinTimes& entry =
+      prize_rules::EntryFor(GameConfig::Ins().luckySpinConfigs.luckySpinTimes, showing_);
   usesOpenRatio = entry.isUseOpenRatio;
   return usesOpenRatio || timesSpin == 1 ? entry.luckySpinRate : entry.luckySpinRate1;
 }
@@ -93,11 +93,16 @@ void LuckySpinDialog::RefeshTotalSpin() {
   if (totalSpin <= 0) btnCloseHandle();
 }
 
-// The pity counter is saved with the spin, like the milestone that gave it.
+// The pity counter is saved with the spin; the first spin also stores the showing and the milestone it pays.
 void LuckySpinDialog::Spin() {
   if (!TakesOrders() || totalSpin <= 0) return;
   SlotSpinItem& slot = ChooseItemReward();
-  int& missedShield = UserSaveData::Ins()->luckySpinTimesGetWeapon;
+  UserSaveData& save = *UserSaveData::Ins();
+  if (totalSpin == kSpinsPerShowing) {
+    save.luckySpinShowTimes = showing_;
+    ++save.lastClaimStarIndex;
+  }
+  int& missedShield = save.luckySpinTimesGetWeapon;
   missedShield = slot.Holds(SlotSpinType::TOP_REWARD) ? 0 : missedShield + 1;
   SpinRotate(slot);
 }

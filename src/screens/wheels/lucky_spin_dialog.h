@@ -6,7 +6,8 @@ namespace edgewise {
 
 /// "LuckySpin", the wheel of the star meter's milestones: one free spin and one for an advertisement, with
 /// the hero's next shield as the top reward. A showing lasts through the new-weapon dialog, and raises
-/// `onEndSpin` once, when it ends.
+/// `onEndSpin` once, when it ends. Each showing is the wheel of the meter's next milestone: its first spin
+/// claims that milestone and counts the showing, in the write that books the spin's prize.
 class LuckySpinDialog final : public WheelDialog {
  public:
   void Show(const ViewParams& params) override;
@@ -40,6 +41,8 @@ class LuckySpinDialog final : public WheelDialog {
   std::vector<SlotSpinRatio> luckySpinRate;
   bool isUseOpenRatio = false;
   int timesSpin = 1;
+  /// The number of this showing, stored with its first spin; it chooses the table.
+  int showing_ = 1;
 
   EDGEWISE_FIELDS(LuckySpinDialog, (WheelDialog), slotTop)
 };
