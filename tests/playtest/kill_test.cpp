@@ -217,7 +217,7 @@ void ExpectKept(const Ledger& before, const Ledger& after, const Told& told, int
     EXPECT_EQ(after.starsBefore, after.stars - told.starsOfLevel.at(after.level - 1));
   }
   EXPECT_LE(after.milestone + 1, after.stars / kStarsPerMilestone);
-  EXPECT_EQ(after.wheelShowings, after.milestone + 1);
+  EXPECT_EQ(after.wheelShowings - after.milestone, before.wheelShowings - before.milestone);
   // A milestone is claimed by its wheel's spin; claimed without it, the wheel never comes again.
   EXPECT_LE(after.milestone - before.milestone, told.luckySpins) << "a milestone claimed without its spin";
 
@@ -271,6 +271,19 @@ constexpr Moment kMoments[] = {
     {" shows UnlockSkin"},
     {kBothWheels, 120, 1},
 };
+
+/// Empties the star meter, as the end of its wait would, before its last reachable milestones are claimed:
+/// a long run of kills would otherwise leave the lucky wheel nothing to come for.
+bool EmptyTheMeterWhenNearlyFull(const TempFolder& data, const Ledger& before) {
+  constexpr int kMilestonesLeftAtLeast = 4;
+  if (before.milestone + 1 < kMilestones - kMilestonesLeftAtLeast) return false;
+  Rewrite(data, [](Json& save) {
+    save["currentStarCollected"] = save["luckySpinTimesGetWeapon"] = 0;
+    save["lastStarCollected"] = save["lastClaimStarIndex"] = -1;
+    save["hasSaveProgressTime"] = false;
+  });
+  return true;
+}
 
 /// Sets the free spin to come due some seconds into the next run, at about the time of its duel's turn, and
 /// the stars to one short of the next milestone.
@@ -400,7 +413,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
   std::mt19937 random(1);
   Ledger before(data);
   const Ledger first = before;
-  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0, killsOverBothWheels = 0;
+  int killsBeforeCollecting = 0, refills = 0, freeSpins = 1, killsInsideAWrite = 0, killsOverBothWheels = 0,
+      meterRefills = 0;
   std::map<std::string, int> killsOn;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -410,6 +424,10 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
       Rewrite(data, [](Json& save) { save["isFreeSpin"] = true; });
       before = Ledger(data);
       ++freeSpins;
+    }
+    if (EmptyTheMeterWhenNearlyFull(data, before)) {
+      before = Ledger(data);
+      ++meterRefills;
     }
     int seed = round;
     if (moment.told == kBothWheels) {
@@ -458,7 +476,8 @@ TEST(Kill, AtAnyMomentOfALevelsCycleEverythingWonIsKeptAndPaidOnce) {
             << refills << " visits resumed with bought keys, shield " << before.shield << ", "
             << before.boosts << " boosts from " << before.wheelShowings << " lucky wheels and " << freeSpins
             << " free spins; " << killsOverBothWheels
-            << " kills while the lucky wheel waited over the free one. Kills on:";
+            << " kills while the lucky wheel waited over the free one; the meter emptied " << meterRefills
+            << " times. Kills on:";
   for (const auto& [screen, count] : killsOn) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   EXPECT_GT(killsInsideAWrite, 0);
