@@ -181,6 +181,9 @@ TEST_F(ResultTest, AFullMeterWhoseLastSpinWasCutShortStartsItsWait) {
   BootToFirstTurn();
   WinStars(1);
   EXPECT_TRUE(Save().hasSaveProgressTime);
+  // Saved as it starts: left to a later save, a kill would start it again at the next count-up.
+  KillAndRestart();
+  EXPECT_TRUE(Save().hasSaveProgressTime);
 }
 
 // Two milestones left over on a full meter: the wait starts only after the wheel of the last.
